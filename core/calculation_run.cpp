@@ -1,0 +1,104 @@
+#include <array>
+#include <cmath>
+
+#include "calc_error.h"
+#include "calculation.h"
+#include "check_positive.h"
+#include "messages.h"
+#include "number_text.h"
+#include "pf_calc.h"
+#include "sensor_catalogue.h"
+
+namespace rivantix {
+namespace {
+
+// Runs one step of the run; a failing step is skipped without a message.
+template <class Step>
+void Guarded(Step&& step) {
+  try {
+    step();
+  } catch (const CalcError&) {
+  }
+}
+
+struct FlowField {
+  Field field;
+  std::int16_t fromBetrieb;
+  void (Calculation::*routine)();
+};
+
+// The order in which the run looks for the leading flow quantity.
+constexpr std::array<FlowField, 6> kFlowFields{{
+    {Field::txtvbp, 1, &Calculation::CalcFromvbp},
+    {Field::txtvbm, 1, &Calculation::CalcFromvbm},
+    {Field::txtVb, 1, &Calculation::CalcFromVb},
+    {Field::txtvnp, 0, &Calculation::CalcFromvnp},
+    {Field::txtvnm, 0, &Calculation::CalcFromvnm},
+    {Field::txtVn, 0, &Calculation::CalcFromVn},
+}};
+
+}  // namespace
+
+void Calculation::InitPi() {
+  state_.Pi = 4 * std::atan(1.0);
+}
+
+void Calculation::cmdBerechnen_Click() {
+  Guarded([&] { InitPi(); });
+  Guarded([&] { state_.Done = 0; });
+  Guarded([&] { state_.Stellen = static_cast<std::int16_t>(form_.DigitsPosition()); });
+  if (form_.IsSelected(Option::optPfEingabe) && !ProfileFactorEntry()) return;
+  if (form_.IsSelected(Option::optPfBerechnen)) ProfileFactorCalculation();
+  DeriveFromLeadingField();
+}
+
+bool Calculation::ProfileFactorEntry() {
+  const std::string text = form_.Text(Field::txtProfilfaktor);
+  if (text.empty()) {
+    form_.Notice(messages::kM1NoProfileFactor);
+    return true;
+  }
+  Guarded([&] { CheckPositive(form_, separator_, text, state_.PosOk); });
+  if (state_.PosOk.Value() == 0) return false;
+  Guarded([&] { state_.Pf = Number(Field::txtProfilfaktor); });
+  return true;
+}
+
+void Calculation::ProfileFactorCalculation() {
+  if (form_.Text(Field::txtDurchmesser).empty()) {
+    form_.Notice(messages::kM2NoDiameter);
+    return;
+  }
+  CalcState& s = state_;
+  Guarded([&] { s.Di = Number(Field::txtDurchmesser); });
+  Guarded([&] { form_.SetText(Field::txtDurchmesser, NumberToText(s.Di, separator_)); });
+  for (const SensorRow& sensor : SensorCatalogue()) {
+    if (form_.IsSelected(sensor.option)) s.SensorNr = sensor.index;
+  }
+  if (!form_.Text(Field::txtBetriebstemperatur).empty() &&
+      !form_.Text(Field::txtBetriebsdruck).empty()) {
+    Guarded([&] { s.tb = Number(Field::txtBetriebstemperatur); });
+    Guarded([&] { s.pb = Number(Field::txtBetriebsdruck); });
+  }
+  Guarded([&] { PfCalc(form_, s.SensorNr, s.Di, s.Pf, s.tbmin, s.tbmax, s.pbmax); });
+  if (s.tb.Value() < s.tbmin.Value() || s.tb.Value() > s.tbmax) {
+    form_.Notice(messages::kM3Temperature);
+  }
+  if (s.pb.Value() > s.pbmax.Value()) form_.Notice(messages::kM4Pressure);
+  Guarded([&] { RoundDigits(s.Pf, s.PfR, s.Stellen); });
+  Guarded([&] { form_.SetText(Field::txtProfilfaktor, NumberToText(s.PfR, separator_)); });
+}
+
+void Calculation::DeriveFromLeadingField() {
+  for (const FlowField& flow : kFlowFields) {
+    const std::string text = form_.Text(flow.field);
+    if (text.empty() || state_.Done.Value() != 0) continue;
+    Guarded([&] { CheckPositive(form_, separator_, text, state_.PosOk); });
+    if (state_.PosOk.Value() == 0) return;
+    state_.Done = 1;
+    state_.FromBetrieb = flow.fromBetrieb;
+    Guarded([&] { (this->*flow.routine)(); });
+  }
+}
+
+}  // namespace rivantix

@@ -1,0 +1,126 @@
+#include "number_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+#include "calc_error.h"
+
+namespace rivantix {
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+[[noreturn]] void NoNumber() {
+  throw CalcError("no number");
+}
+
+}  // namespace
+
+double TextToNumber(std::string_view text, char decimalSeparator) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+
+  // Checks the grammar and builds the same number with a point, which from_chars reads
+  // whatever the process locale is.
+  std::string plain;
+  plain.reserve(text.size());
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    if (text[i] == '-') plain += '-';
+    ++i;
+  }
+  int digits = 0;
+  bool separator = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      ++digits;
+      plain += c;
+    } else if (c == decimalSeparator && !separator) {
+      separator = true;
+      plain += '.';
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) NoNumber();
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+    plain += 'e';
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) plain += text[i++];
+    const std::size_t exponentStart = i;
+    for (; i < text.size() && IsDigit(text[i]); ++i) plain += text[i];
+    if (i == exponentStart) NoNumber();
+  }
+  if (i != text.size()) NoNumber();
+
+  double value = 0;
+  const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    // Too small for a double reads as zero; too large is an overflow.
+    const auto mantissaEnd = plain.find('e');
+    const bool tiny =
+        mantissaEnd != std::string::npos && plain.find('-', mantissaEnd) != std::string::npos;
+    if (!tiny) throw CalcError("overflow");
+    return plain.front() == '-' ? -0.0 : 0.0;
+  }
+  if (error != std::errc() || end != plain.data() + plain.size()) NoNumber();
+  return value;
+}
+
+std::string NumberToText(double value, char decimalSeparator) {
+  if (value == 0) return "0";  // also a negative zero
+  std::array<char, 32> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::general, 15);
+  std::string text(buffer.data(), result.ptr);
+  for (char& c : text) {
+    if (c == '.') c = decimalSeparator;
+    if (c == 'e') c = 'E';
+  }
+  return text;
+}
+
+std::string NumberToText(const OptionalNumber& value, char decimalSeparator) {
+  return value.IsEmpty() ? std::string() : NumberToText(value.Value(), decimalSeparator);
+}
+
+void Log10(const double& x, double& result) {
+  if (!(x > 0)) throw CalcError("logarithm of a number not above zero");
+  result = std::log(x) / std::log(10.0);
+}
+
+void RoundDigits(const double& value, double& result, const int& digits) {
+  if (value == 0) {
+    result = 0;
+    return;
+  }
+  const double magnitude = value > 0 ? value : -value;
+  double logarithm = 0;
+  Log10(magnitude, logarithm);
+  const double k = std::floor(logarithm);
+  const double scale = std::pow(10.0, k + 1);
+  const double quantum = scale / std::pow(10.0, digits);
+  if (!std::isfinite(scale) || !(quantum > 0) || !std::isfinite(quantum)) {
+    throw CalcError("overflow");
+  }
+  const double n = std::floor(magnitude / quantum + 0.5);
+  const double product = n * quantum;
+  if (!std::isfinite(product)) throw CalcError("overflow");
+  result = value > 0 ? product : -product;
+}
+
+void RoundDigits(const OptionalNumber& value, OptionalNumber& result, const int& digits) {
+  double rounded = 0;
+  RoundDigits(value.Value(), rounded, digits);
+  result = rounded;
+}
+
+}  // namespace rivantix

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "optional_number.h"
+
+namespace rivantix {
+
+// Reads a field text: blanks around it, an optional sign, digits with at most one decimal
+// separator and digits on at least one side of it, an optional exponent (E or e, optional sign,
+// digits). Fails with CalcError on the empty text, on blanks only, on anything else and on a
+// number beyond the double range.
+double TextToNumber(std::string_view text, char decimalSeparator);
+
+// Writes a number with 15 significant digits: plain from 1E-04 up to below 1E+15, exponent form
+// otherwise ("1E-05", "1,5E+20"); no trailing zeros, no group separators, zero as "0".
+std::string NumberToText(double value, char decimalSeparator);
+// The empty text for an empty number.
+std::string NumberToText(const OptionalNumber& value, char decimalSeparator);
+
+// result = ln(x) / ln(10).
+void Log10(const double& x, double& result);
+
+// Rounds to `digits` significant digits, halves away from zero, each step in double precision:
+// the quantum is 10^(k+1) / 10^digits and the result the plain product n * quantum. Fails with
+// CalcError where the scale or the quantum leaves the double range.
+void RoundDigits(const double& value, double& result, const int& digits);
+void RoundDigits(const OptionalNumber& value, OptionalNumber& result, const int& digits);
+
+}  // namespace rivantix
