@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 #include "calc_error.h"
@@ -16,6 +17,9 @@ bool IsBlank(char c) {
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
+
+// The text of the largest double, rounded to 15 digits: it lies just above that double.
+constexpr long double kLargestWritten = 1.79769313486232e308L;
 
 [[noreturn]] void NoNumber() {
   throw CalcError("no number");
@@ -64,12 +68,27 @@ double TextToNumber(std::string_view text, char decimalSeparator) {
   double value = 0;
   const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
   if (error == std::errc::result_out_of_range) {
-    // Too small for a double reads as zero; too large is an overflow.
-    const auto mantissaEnd = plain.find('e');
-    const bool tiny =
-        mantissaEnd != std::string::npos && plain.find('-', mantissaEnd) != std::string::npos;
+    // Too small for a double reads as zero; too large is an overflow, except up to the text that
+    // NumberToText writes for the largest double (15 digits, rounded up), which reads as that
+    // double. The wider long double tells which; beyond its range the exponent's sign does.
+    const bool negative = plain.front() == '-';
+    long double wide = 0;
+    const auto [wideEnd, wideError] =
+        std::from_chars(plain.data(), plain.data() + plain.size(), wide);
+    bool tiny = false;
+    if (wideError == std::errc() && wideEnd == plain.data() + plain.size()) {
+      const long double magnitude = negative ? -wide : wide;
+      tiny = magnitude < 1;
+      if (!tiny && magnitude <= kLargestWritten) {
+        constexpr double largest = std::numeric_limits<double>::max();
+        return negative ? -largest : largest;
+      }
+    } else {
+      const auto mantissaEnd = plain.find('e');
+      tiny = mantissaEnd != std::string::npos && plain.find('-', mantissaEnd) != std::string::npos;
+    }
     if (!tiny) throw CalcError("overflow");
-    return plain.front() == '-' ? -0.0 : 0.0;
+    return negative ? -0.0 : 0.0;
   }
   if (error != std::errc() || end != plain.data() + plain.size()) NoNumber();
   return value;
