@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it with apt-get and checks the installed program: the desktop
+# entry validates, its Exec line finds the program, the icon is in the theme, and the program
+# started from the entry under Xvfb is still running after a few seconds.
+#
+#   packaging/check-deb.sh           on a Debian 12 machine, as root or with sudo
+#   packaging/check-deb.sh --fresh   only on a throwaway machine: removes the build packages again
+#                                    before installing the .deb, so that the package's own
+#                                    dependencies must bring everything the program needs
+set -euo pipefail
+cd "$(dirname "$0")/.."
+fresh=0
+[ "${1:-}" = --fresh ] && fresh=1
+sudo=()
+[ "$(id -u)" -ne 0 ] && sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+
+packaging/build-deb.sh
+deb=$(ls build/deb/rivantix_*.deb)
+
+source scripts/packages.sh
+if [ "$fresh" -eq 1 ]; then
+  echo "Removing the build packages before installing $deb"
+  "${sudo[@]}" apt-get purge -y -q --autoremove "${DEB_PACKAGES[@]}" >/dev/null
+  if dpkg-query -W -f='${Status}\n' libqt6widgets6 2>/dev/null | grep -q "ok installed"; then
+    echo "libqt6widgets6 is still installed after removing the build packages" >&2
+    exit 1
+  fi
+fi
+ensure_packages xvfb desktop-file-utils
+"${sudo[@]}" apt-get install -y -q "./$deb"
+
+entry=/usr/share/applications/rivantix.desktop
+desktop-file-validate "$entry"
+echo "desktop entry valid: $entry"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+for path in "/usr/share/icons/hicolor/scalable/apps/$icon.svg" \
+            "/usr/share/icons/hicolor/48x48/apps/$icon.png"; do
+  [ -f "$path" ] || { echo "icon missing: $path" >&2; exit 1; }
+done
+command=$(sed -n 's/^Exec=//p' "$entry")
+echo "Exec=$command resolves to $(command -v "$command")"
+
+display=:97
+Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/tmp/rivantix-xvfb.log 2>&1 &
+xvfb=$!
+program=
+stop() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null
+  kill "$xvfb" 2>/dev/null
+  true
+}
+trap stop EXIT
+sleep 2
+# Started as a menu would: the Exec line, no arguments, a German desktop session.
+env DISPLAY="$display" LANG=de_DE.UTF-8 $command >/tmp/rivantix-run.log 2>&1 &
+program=$!
+sleep 5
+if ! kill -0 "$program" 2>/dev/null; then
+  echo "the installed program ended within 5 s:" >&2
+  cat /tmp/rivantix-run.log >&2
+  exit 1
+fi
+echo "the installed program is running under Xvfb after 5 s (pid $program)"
+[ -s /tmp/rivantix-run.log ] && { echo "its output:"; cat /tmp/rivantix-run.log; }
+echo "check-deb: all checks passed"
