@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs each fuzz target of a fuzz build: first its checked-in regression inputs, then for the
+# given number of seconds from a fresh corpus seeded with them. Exits non-zero on any finding.
+#   fuzz/smoke.sh BUILD_DIR SECONDS
+set -euo pipefail
+build=$1
+seconds=$2
+root="$(cd "$(dirname "$0")/.." && pwd)"
+work="$build/fuzz-smoke"
+mkdir -p "$work"
+
+for target in number_text calculation; do
+  binary="$build/fuzz/${target}_fuzz"
+  regressions="$root/fuzz/regressions/$target"
+  corpus="$work/$target"
+  rm -rf "$corpus" && mkdir -p "$corpus"
+  log="$work/$target.log"
+  status=0
+  if [ "$seconds" -gt 0 ]; then
+    "$binary" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$work/$target-" \
+      "$corpus" "$regressions" >"$log" 2>&1 || status=$?
+  else
+    "$binary" "$regressions"/* >"$log" 2>&1 || status=$?
+  fi
+  if [ "$status" -ne 0 ]; then
+    cat "$log" >&2
+    echo "fuzz target $target: FAILED (the input is saved under $work)" >&2
+    exit 1
+  fi
+  summary=$(grep -E '^(#[0-9]+[[:space:]]+DONE|stat::number_of_executed_units)' "$log" | tail -1 || true)
+  echo "fuzz target $target: passed, ${seconds}s ${summary}"
+done
