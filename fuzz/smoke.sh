@@ -15,12 +15,16 @@ for target in number_text calculation; do
   corpus="$work/$target"
   rm -rf "$corpus" && mkdir -p "$corpus"
   log="$work/$target.log"
+  inputs=()
+  [ -d "$regressions" ] && inputs=("$regressions")
   status=0
   if [ "$seconds" -gt 0 ]; then
     "$binary" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$work/$target-" \
-      "$corpus" "$regressions" >"$log" 2>&1 || status=$?
+      "$corpus" "${inputs[@]}" >"$log" 2>&1 || status=$?
+  elif [ ${#inputs[@]} -gt 0 ]; then
+    "$binary" -runs=0 "${inputs[@]}" >"$log" 2>&1 || status=$?
   else
-    "$binary" "$regressions"/* >"$log" 2>&1 || status=$?
+    : >"$log"
   fi
   if [ "$status" -ne 0 ]; then
     cat "$log" >&2
