@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace rivantix {
+
+// A text box that reports every left mouse click into it, also when it has the focus, and its
+// taking the focus by mouse or keyboard. A click into a box without focus reports the focus
+// first and the click second (at the release of the button). Hidden and disabled boxes report
+// nothing; neither does a text written by the program, nor the window becoming active again.
+class TextBox : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  using QLineEdit::QLineEdit;
+
+ signals:
+  void clicked();
+  void gotFocus();
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool pressed_ = false;
+};
+
+}  // namespace rivantix
