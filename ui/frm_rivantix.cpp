@@ -256,6 +256,8 @@ void FrmRivantix::BuildDigitsSetting() {
   digits_->setSingleStep(1);
   digits_->setPageStep(1);
   digits_->setValue(design::kDigitsAtStart);
+  // The Left key lowers the digit count and the Right key raises it.
+  digits_->setInvertedControls(false);
   digits_->setFocusPolicy(Qt::StrongFocus);
   Describe(*digits_, name, {});
 }

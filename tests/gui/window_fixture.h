@@ -7,9 +7,18 @@
 #include <QRadioButton>
 #include <QtTest/QTest>
 #include <memory>
+#include <ostream>
 
 #include "frm_rivantix.h"
 #include "modal_watchdog.h"
+
+// Texts in readable form in the messages of failed expectations.
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& texts, std::ostream* out) {
+  *out << '{' << texts.join(", ").toStdString() << '}';
+}
 
 namespace rivantix::test {
 
