@@ -199,6 +199,11 @@ void FrmRivantix::BuildOptions() {
     button->setGeometry(Pixels(place));
     Describe(*button, caption, toolTip);
     buttons_[static_cast<std::size_t>(option)] = button;
+    // Tab enters an option group at its selected option; the arrow keys move among the others.
+    button->setFocusPolicy(Qt::ClickFocus);
+    connect(button, &QRadioButton::toggled, button, [button](bool checked) {
+      button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    });
   };
   const auto addFrame = [this](const char* name, const char* caption, const design::Place& place) {
     auto* frame = new OptionFrame(caption, this);
