@@ -1,0 +1,404 @@
+// Long random sessions: a seeded generator plays thousands of user events on the real window
+// (typing numbers, blanks and garbage into enabled fields, clicks, Tab, option changes, unit
+// switches, digits, clear, calculate, exit answered No), every message box answered at once. After
+// every event the window must be consistent: one option selected per group, the point-velocity
+// interlock in one of its three states, the sensor frame visible exactly in calculation mode, and
+// the digits display showing the scroll bar's value.
+//
+// A failing session prints its seed. Replay it with
+//   RIVANTIX_SESSION_SEED=<seed> sessions_test --gtest_filter='*/0'
+// RIVANTIX_SESSION_EVENTS sets the number of events of each session; RIVANTIX_SESSION_TRACE=1
+// prints every event.
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frm_rivantix.h"
+
+namespace rivantix::test {
+namespace {
+
+constexpr int kSessions = 8;
+constexpr int kEventsPerSession = 4000;
+constexpr std::uint64_t kFirstSeed = 20240501;
+
+const QColor kWhite(255, 255, 255);
+
+const char* const kEditableFields[] = {"txtvbp",
+                                       "txtvbm",
+                                       "txtVb",
+                                       "txtvnp",
+                                       "txtvnm",
+                                       "txtVn",
+                                       "txtDurchmesser",
+                                       "txtProfilfaktor",
+                                       "txtBetriebsdruck",
+                                       "txtBetriebstemperatur",
+                                       "txtNormdruck",
+                                       "txtNormtemperatur"};
+
+const char* const kOptionGroups[][7] = {
+    {"optEinheitm3h1", "optEinheitlmin1"},
+    {"optEinheitm3h2", "optEinheitlmin2"},
+    {"optPfBerechnen", "optPfEingabe"},
+    {"optPW16", "optPW18", "optPW25", "optPW30", "optWX", "optHD10", "optHD20"},
+};
+
+std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
+  const QByteArray value = qgetenv(name);
+  bool ok = false;
+  const qulonglong number = value.toULongLong(&ok);
+  return ok ? number : fallback;
+}
+
+// Answers every message box as soon as it shows: the exit question with No, a notice with its
+// only button. Counts what it answered; any other modal window is a failure.
+class BoxAnswerer : public QObject {
+ public:
+  BoxAnswerer() { qApp->installEventFilter(this); }
+  ~BoxAnswerer() override { qApp->removeEventFilter(this); }
+
+  int notices = 0;
+  int questions = 0;
+  std::vector<std::string> unexpected;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr || !widget->isWindow() || !widget->isModal()) return false;
+    QPointer<QWidget> shown(widget);
+    QTimer::singleShot(0, this, [this, shown] {
+      if (shown != nullptr && shown->isVisible()) Answer(*shown);
+    });
+    return false;
+  }
+
+ private:
+  void Answer(QWidget& window) {
+    auto* box = qobject_cast<QMessageBox*>(&window);
+    if (box == nullptr) {
+      unexpected.push_back("a modal window that is no message box: " +
+                           window.objectName().toStdString());
+      window.close();
+      return;
+    }
+    if (QAbstractButton* no = box->button(QMessageBox::No)) {
+      ++questions;
+      QTest::mouseClick(no, Qt::LeftButton);
+    } else if (box->buttons().size() == 1) {
+      ++notices;
+      QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+    } else {
+      unexpected.push_back("a message box with other buttons: " + box->text().toStdString());
+      box->done(QDialog::Rejected);
+    }
+  }
+};
+
+class RandomSession : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    seed_ = EnvironmentNumber("RIVANTIX_SESSION_SEED", kFirstSeed + GetParam());
+    random_.seed(seed_);
+    QLocale::setDefault(random_() % 4 == 0 ? QLocale::c() : QLocale(QLocale::German));
+    window_ = std::make_unique<FrmRivantix>();
+    window_->show();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+  void TearDown() override {
+    window_.reset();
+    QLocale::setDefault(QLocale::c());
+  }
+
+  template <class Widget = QWidget>
+  Widget* Find(const char* name) const {
+    auto* widget = window_->findChild<Widget*>(QString::fromLatin1(name));
+    if (widget == nullptr) ADD_FAILURE() << "no control " << name;
+    return widget;
+  }
+
+  int Uniform(int count) { return static_cast<int>(random_() % static_cast<std::uint64_t>(count)); }
+  bool Chance(int percent) { return Uniform(100) < percent; }
+  template <class T, std::size_t N>
+  const T& Pick(const T (&items)[N]) {
+    return items[Uniform(static_cast<int>(N))];
+  }
+
+  static bool Usable(const QWidget* widget) {
+    return widget != nullptr && widget->isVisible() && widget->isEnabled();
+  }
+
+  static void Click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+  }
+
+  // A number as a user types it: either separator, a sign, an exponent now and then.
+  QString NumberText() {
+    const int digits = 1 + Uniform(9);
+    QString text;
+    if (Chance(15)) text += '-';
+    for (int i = 0; i < digits; ++i) text += QChar('0' + Uniform(10));
+    if (Chance(60)) {
+      text += Chance(80) ? QChar(QLocale().decimalPoint().front()) : QChar(Chance(50) ? ',' : '.');
+      for (int i = Uniform(6); i > 0; --i) text += QChar('0' + Uniform(10));
+    }
+    if (Chance(10)) text += QStringLiteral("E%1%2").arg(Chance(50) ? "-" : "").arg(Uniform(400));
+    return text;
+  }
+
+  // Key by key, as the keyboard sends it; characters beyond ASCII come as their text only.
+  static void TypeKeys(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+      if (c.unicode() < 0x80) {
+        QTest::keyClick(widget, c.toLatin1());
+      } else {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      }
+    }
+  }
+
+  QString GarbageText() {
+    static const QString kCharacters = QStringLiteral("0123456789,.,.-+eE abcxyz%&äöü€\\\"'/*");
+    QString text;
+    for (int i = 1 + Uniform(12); i > 0; --i) text += kCharacters[Uniform(kCharacters.size())];
+    return text;
+  }
+
+  // Plays one event and says what it was.
+  std::string PlayEvent() {
+    const int kind = Uniform(100);
+    if (kind < 30) return TypeIntoField();
+    if (kind < 45) return ClickField();
+    if (kind < 60) return ClickOption();
+    if (kind < 66) return PressTab();
+    if (kind < 74) return ChangeDigits();
+    if (kind < 88) return Calculate();
+    if (kind < 94) return Command("cmdPurgeAll");
+    if (kind < 96) return Command("cmdExit");
+    return EmptyField();
+  }
+
+  std::string TypeIntoField() {
+    const char* name = Pick(kEditableFields);
+    QLineEdit* box = Find<QLineEdit>(name);
+    if (!Usable(box)) return std::string("skip typing into disabled ") + name;
+    QString text;
+    const int what = Uniform(10);
+    if (what < 6) {
+      text = NumberText();
+    } else if (what < 7) {
+      text = QString(1 + Uniform(3), ' ');
+    } else {
+      text = GarbageText();
+    }
+    if (Chance(70)) {
+      box->selectAll();
+      box->del();
+    }
+    TypeKeys(box, text);
+    return std::string("type \"") + text.toStdString() + "\" into " + name;
+  }
+
+  std::string EmptyField() {
+    const char* name = Pick(kEditableFields);
+    QLineEdit* box = Find<QLineEdit>(name);
+    if (!Usable(box)) return std::string("skip emptying disabled ") + name;
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    return std::string("empty ") + name;
+  }
+
+  std::string ClickField() {
+    const char* name = Pick(kEditableFields);
+    QWidget* box = Find(name);
+    if (!Usable(box)) return std::string("skip clicking disabled ") + name;
+    Click(box);
+    return std::string("click ") + name;
+  }
+
+  std::string ClickOption() {
+    const auto& group = kOptionGroups[Uniform(4)];
+    int size = 0;
+    while (size < 7 && group[size] != nullptr) ++size;
+    const char* name = group[Uniform(size)];
+    QWidget* option = Find(name);
+    if (!Usable(option)) return std::string("skip clicking hidden ") + name;
+    if (Chance(80)) {
+      Click(option);
+    } else {
+      option->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(option, Chance(50) ? Qt::Key_Right : Qt::Key_Left);
+      return std::string("arrow key on ") + name;
+    }
+    return std::string("click ") + name;
+  }
+
+  std::string PressTab() {
+    QWidget* focus = QApplication::focusWidget();
+    const bool back = Chance(25);
+    QTest::keyClick(focus != nullptr ? focus : window_.get(), Qt::Key_Tab,
+                    back ? Qt::ShiftModifier : Qt::NoModifier);
+    focus = QApplication::focusWidget();
+    return std::string(back ? "Shift+Tab to " : "Tab to ") +
+           (focus != nullptr ? focus->objectName().toStdString() : "nothing");
+  }
+
+  std::string ChangeDigits() {
+    auto* digits = Find<QScrollBar>("hscrollStellen");
+    const int how = Uniform(3);
+    if (how == 0) {
+      QTest::keyClick(digits, Chance(50) ? Qt::Key_Right : Qt::Key_Left);
+    } else if (how == 1) {
+      // Dragging the thumb: the display follows every move while the slider is down.
+      digits->setSliderDown(true);
+      for (int move = 1 + Uniform(3); move > 0; --move) {
+        digits->setValue(digits->minimum() + Uniform(digits->maximum() - digits->minimum() + 1));
+        const QString shown = Find<QLineEdit>("txtStellen")->text();
+        if (shown != QString::number(digits->value())) {
+          duringEvent_ += "while dragging, txtStellen shows \"" + shown.toStdString() + "\" for " +
+                          std::to_string(digits->value()) + "; ";
+        }
+      }
+      digits->setSliderDown(false);
+    } else {
+      digits->triggerAction(Chance(50) ? QAbstractSlider::SliderPageStepAdd
+                                       : QAbstractSlider::SliderPageStepSub);
+    }
+    return "digits to " + std::to_string(digits->value());
+  }
+
+  std::string Calculate() {
+    if (Chance(30)) {
+      QTest::keyClick(window_.get(), Qt::Key_R, Qt::AltModifier);
+      return "Alt+R";
+    }
+    return Command("cmdBerechnen");
+  }
+
+  std::string Command(const char* name) {
+    Click(Find<QPushButton>(name));
+    return std::string("click ") + name;
+  }
+
+  // Empty when the window is consistent, else what is wrong.
+  std::string Inconsistency() const {
+    std::ostringstream wrong;
+    for (const auto& group : kOptionGroups) {
+      int selected = 0;
+      for (const char* name : group) {
+        if (name != nullptr && Find<QRadioButton>(name)->isChecked()) ++selected;
+      }
+      if (selected != 1) wrong << "group of " << group[0] << " has " << selected << " selected; ";
+    }
+
+    const auto* vbp = Find<QLineEdit>("txtvbp");
+    const auto* vnp = Find<QLineEdit>("txtvnp");
+    const auto takesInput = [](const QLineEdit* box) {
+      return box->isEnabled() && box->palette().color(QPalette::Active, QPalette::Base) == kWhite;
+    };
+    const auto locked = [](const QLineEdit* box) {
+      return !box->isEnabled() && box->palette().color(QPalette::Active, QPalette::Base) != kWhite;
+    };
+    const bool operating = takesInput(vbp) && locked(vnp);
+    const bool standard = locked(vbp) && takesInput(vnp);
+    const bool both = takesInput(vbp) && takesInput(vnp);
+    if (!operating && !standard && !both) wrong << "point-velocity interlock in no state; ";
+
+    const bool calculationMode = Find<QRadioButton>("optPfBerechnen")->isChecked();
+    if (Find("fraSensortyp")->isVisible() != calculationMode) {
+      wrong << "sensor frame visible " << Find("fraSensortyp")->isVisible()
+            << " in calculation mode " << calculationMode << "; ";
+    }
+    for (const char* line : {"Line22", "Line23", "Line24"}) {
+      const QWidget* widget = window_->findChild<QWidget*>(line);
+      if (widget != nullptr && widget->isVisible() != calculationMode) {
+        wrong << line << " visible " << widget->isVisible() << "; ";
+      }
+    }
+
+    const QString shown = Find<QLineEdit>("txtStellen")->text();
+    const int value = Find<QScrollBar>("hscrollStellen")->value();
+    if (shown != QString::number(value)) {
+      wrong << "txtStellen shows \"" << shown.toStdString() << "\" for " << value << "; ";
+    }
+    if (!window_->isVisible()) wrong << "the window closed; ";
+    wrong << duringEvent_;
+    return wrong.str();
+  }
+
+  // What went wrong in the middle of the current event.
+  std::string duringEvent_;
+  std::uint64_t seed_ = 0;
+  std::mt19937_64 random_;
+  std::unique_ptr<FrmRivantix> window_;
+};
+
+TEST_P(RandomSession, KeepsTheWindowConsistent) {
+  BoxAnswerer answerer;
+  const auto events = EnvironmentNumber("RIVANTIX_SESSION_EVENTS", kEventsPerSession);
+  const bool trace = EnvironmentNumber("RIVANTIX_SESSION_TRACE", 0) != 0;
+  std::deque<std::string> recent;
+  for (std::uint64_t event = 1; event <= events; ++event) {
+    duringEvent_.clear();
+    recent.push_back(PlayEvent());
+    if (trace)
+      std::printf("%llu: %s\n", static_cast<unsigned long long>(event), recent.back().c_str());
+    if (recent.size() > 12) recent.pop_front();
+    QCoreApplication::processEvents();
+    // A desktop gives the activation back to the window when a message box closes; the offscreen
+    // platform does not, and without it the keyboard would reach nothing.
+    for (int attempt = 0; attempt < 50 && QApplication::activeWindow() != window_.get();
+         ++attempt) {
+      window_->activateWindow();
+      if (QTest::qWaitForWindowActive(window_.get(), 100)) break;
+    }
+    if (QApplication::activeWindow() != window_.get()) {
+      QWidget* active = QApplication::activeWindow();
+      duringEvent_ += "the window does not activate again, the active window is " +
+                      (active != nullptr ? std::string(active->metaObject()->className()) + " " +
+                                               active->objectName().toStdString()
+                                         : std::string("none")) +
+                      "; ";
+    }
+
+    std::string wrong = Inconsistency();
+    for (const std::string& text : answerer.unexpected) wrong += text + "; ";
+    if (!wrong.empty()) {
+      std::ostringstream history;
+      for (const std::string& line : recent) history << "\n  " << line;
+      FAIL() << "seed " << seed_ << ", event " << event << ": " << wrong
+             << "\nlast events:" << history.str() << "\nreplay: RIVANTIX_SESSION_SEED=" << seed_
+             << " sessions_test --gtest_filter='*/0'";
+    }
+  }
+  std::printf("seed %llu: %llu events, %d notices, %d exit questions answered No\n",
+              static_cast<unsigned long long>(seed_), static_cast<unsigned long long>(events),
+              answerer.notices, answerer.questions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomSession, ::testing::Range(0, kSessions));
+
+}  // namespace
+}  // namespace rivantix::test

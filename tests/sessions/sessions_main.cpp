@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+#include <QApplication>
+
+#include "german_translation.h"
+
+namespace {
+
+// The offscreen platform warns about every window it cannot size by hints; the rest passes on.
+QtMessageHandler defaultHandler = nullptr;
+void DropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+  if (message.contains(QLatin1String("propagateSizeHints"))) return;
+  defaultHandler(type, context, message);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  defaultHandler = qInstallMessageHandler(DropSizeHintWarnings);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication application(argc, argv);
+  rivantix::InstallGermanTranslation(application);
+  return RUN_ALL_TESTS();
+}
