@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Builds the benchmarks optimised and runs them: the core's speed (Google Benchmark, median of 10
-# repetitions). Not part of the tests. Installs what is missing from Debian's packages first.
-# Arguments go to the benchmark, e.g. ./bench.sh --benchmark_filter=CalculationRun
+# Builds the benchmarks optimised and runs them. Not part of the tests. Installs what is missing
+# from Debian's packages first.
+#   1. the core's speed (Google Benchmark, median of 10 repetitions): a whole calculation run,
+#      NumberToText, TextToNumber and RoundDigits;
+#   2. start-up: the time from starting the process to the window's first frame and the peak
+#      resident memory, over repeated whole-process runs, beside a bare Qt window.
+# STARTUP_RUNS sets the number of start-up runs (default 30). Arguments go to the core benchmark,
+# e.g. ./bench.sh --benchmark_filter=CalculationRun
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -13,3 +18,11 @@ cmake --build --preset bench -j"$(nproc)"
 echo "== core (Google Benchmark)"
 build/bench/bench/core_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
   --benchmark_min_time=0.2 "$@"
+
+echo "== start-up"
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime
+build/bench/bench/startup_bench build/bench/bench/rivantix_startup_probe \
+  build/bench/bench/bare_window_probe "${STARTUP_RUNS:-30}"

@@ -1,0 +1,49 @@
+// Linked into the start-up probes beside an unchanged main(): once the first top-level widget has
+// put its first frame on the screen, writes the monotonic clock in nanoseconds to standard output
+// and ends the process at once. The harness compares that with the moment it started the process.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+[[noreturn]] void ReportFirstFrame() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
+class FirstFrame : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (!painted_ && event->type() == QEvent::Paint) {
+      const auto* widget = qobject_cast<const QWidget*>(object);
+      if (widget != nullptr && widget->isWindow()) {
+        painted_ = true;
+        // This paint is part of a repaint that ends by flushing the frame to the screen; the
+        // zero timer fires once that is done.
+        QTimer::singleShot(0, [] { ReportFirstFrame(); });
+      }
+    }
+    return false;
+  }
+
+ private:
+  bool painted_ = false;
+};
+
+void InstallProbe() {
+  QCoreApplication::instance()->installEventFilter(new FirstFrame(QCoreApplication::instance()));
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallProbe)
