@@ -63,4 +63,12 @@ if ! kill -0 "$program" 2>/dev/null; then
 fi
 echo "the installed program is running under Xvfb after 5 s (pid $program)"
 [ -s /tmp/rivantix-run.log ] && { echo "its output:"; cat /tmp/rivantix-run.log; }
+if grep -q "qtbase_de.qm" /tmp/rivantix-run.log; then
+  echo "the program found no German translation for its message boxes" >&2
+  exit 1
+fi
+if ! ls /usr/share/fonts/truetype/liberation*/LiberationSans-Regular.ttf >/dev/null 2>&1; then
+  echo "the window's font Liberation Sans is not installed" >&2
+  exit 1
+fi
 echo "check-deb: all checks passed"
