@@ -24,5 +24,6 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
-build/bench/bench/startup_bench build/bench/bench/rivantix_startup_probe \
-  build/bench/bench/bare_window_probe "${STARTUP_RUNS:-30}"
+probes=build/bench/bench
+"$probes/startup_bench" "${STARTUP_RUNS:-30}" "$probes/rivantix_startup_probe" \
+  "$probes/bare_window_probe" "$probes/bare_text_window_probe"

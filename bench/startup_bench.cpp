@@ -1,7 +1,8 @@
-// Start-up benchmark: starts the Rivantix probe and the bare-window probe one after the other,
+// Start-up benchmark: starts the Rivantix probe and the bare-window probes one after the other,
 // many times, and reports for each the time from starting the process to its first frame and the
-// peak resident memory, with the ratio and the difference to the bare window.
-//   startup_bench RIVANTIX_PROBE BARE_PROBE [RUNS]
+// peak resident memory, with the ratio and the difference to the bare window. The bare window
+// with one line of text shows what is left once the font database is set up in both.
+//   startup_bench RUNS RIVANTIX_PROBE BARE_PROBE [BARE_TEXT_PROBE]
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -81,38 +82,47 @@ Summary Summarise(const std::vector<Sample>& samples) {
           *std::max_element(times.begin(), times.end()), Median(peaks)};
 }
 
+void Print(const char* name, const Summary& s) {
+  std::printf("%-26s %10.1f %8.1f %8.1f %16.1f\n", name, s.medianMs, s.minMs, s.maxMs, s.peakMiB);
+}
+
+void Compare(const char* baseline, const Summary& ours, const Summary& base) {
+  const double ratio = ours.medianMs / base.medianMs;
+  const double extra = ours.peakMiB - base.peakMiB;
+  std::printf(
+      "against the %s: time ratio %.2f (goal at most 1.15: %s), extra peak memory %.1f MiB "
+      "(goal at most 3 MiB: %s)\n",
+      baseline, ratio, ratio <= 1.15 ? "met" : "missed", extra, extra <= 3 ? "met" : "missed");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s RIVANTIX_PROBE BARE_PROBE [RUNS]\n", argv[0]);
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: %s RUNS RIVANTIX_PROBE BARE_PROBE [BARE_TEXT_PROBE]\n", argv[0]);
     return 2;
   }
-  const int runs = argc > 3 ? std::atoi(argv[3]) : 30;
+  const int runs = std::atoi(argv[1]);
+  const std::vector<const char*> programs(argv + 2, argv + argc);
   const char* platform = std::getenv("QT_QPA_PLATFORM");
-  // Warm the file cache, then alternate the two so that drift hits both alike.
+  // Warm the file cache, then take turns so that drift hits all alike.
   for (int i = 0; i < 3; ++i) {
-    Run(argv[1]);
-    Run(argv[2]);
+    for (const char* program : programs) Run(program);
   }
-  std::vector<Sample> ours, bare;
+  std::vector<std::vector<Sample>> samples(programs.size());
   for (int i = 0; i < runs; ++i) {
-    ours.push_back(Run(argv[1]));
-    bare.push_back(Run(argv[2]));
+    for (std::size_t p = 0; p < programs.size(); ++p) samples[p].push_back(Run(programs[p]));
   }
-  const Summary o = Summarise(ours);
-  const Summary b = Summarise(bare);
+  std::vector<Summary> summaries;
+  for (const auto& s : samples) summaries.push_back(Summarise(s));
+
   std::printf("start-up to the first frame, %d runs each, platform %s\n", runs,
               platform != nullptr ? platform : "(default)");
-  std::printf("%-18s %10s %8s %8s %16s\n", "", "median ms", "min ms", "max ms", "peak RSS MiB");
-  std::printf("%-18s %10.1f %8.1f %8.1f %16.1f\n", "bare Qt window", b.medianMs, b.minMs, b.maxMs,
-              b.peakMiB);
-  std::printf("%-18s %10.1f %8.1f %8.1f %16.1f\n", "Rivantix", o.medianMs, o.minMs, o.maxMs,
-              o.peakMiB);
-  const double ratio = o.medianMs / b.medianMs;
-  const double extra = o.peakMiB - b.peakMiB;
-  std::printf("time ratio %.2f (goal at most 1.15): %s\n", ratio, ratio <= 1.15 ? "met" : "MISSED");
-  std::printf("extra peak memory %.1f MiB (goal at most 3 MiB): %s\n", extra,
-              extra <= 3 ? "met" : "MISSED");
+  std::printf("%-26s %10s %8s %8s %16s\n", "", "median ms", "min ms", "max ms", "peak RSS MiB");
+  Print("bare Qt window", summaries[1]);
+  if (summaries.size() > 2) Print("bare Qt window with text", summaries[2]);
+  Print("Rivantix", summaries[0]);
+  Compare("bare window", summaries[0], summaries[1]);
+  if (summaries.size() > 2) Compare("bare window with text", summaries[0], summaries[2]);
   return 0;
 }
