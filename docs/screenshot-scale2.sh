@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Takes docs/window-scale2.png: the window at a scale factor of 2 (QT_SCALE_FACTOR=2) on a
-# 2560 x 1800 Xvfb screen, after the calculation that docs/window.png shows, typed with the keyboard
-# (Tab, Shift+Tab and Alt+R, as a user would).
+# 2560 x 1800 Xvfb screen with the Openbox window manager, restored from maximised with its title
+# bar as in docs/window.png, after the same calculation typed with the keyboard (Tab, Shift+Tab and
+# Alt+R, as a user would).
 #   docs/screenshot-scale2.sh [PROGRAM]   (default build/release/ui/rivantix)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-ensure_packages xvfb xdotool imagemagick
+ensure_packages xvfb openbox wmctrl xdotool imagemagick
 program=${1:-build/release/ui/rivantix}
 output=docs/window-scale2.png
 
@@ -15,16 +16,21 @@ while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=:$((90 + RANDOM % 9)); d
 Xvfb "$display" -screen 0 2560x1800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 app=
-trap '[ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null' EXIT
+wm=
+trap '[ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null; kill "$xvfb" 2>/dev/null' EXIT
 sleep 2
 export DISPLAY=$display
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 1
 LANG=de_DE.UTF-8 QT_SCALE_FACTOR=2 "$program" >/dev/null 2>&1 &
 app=$!
 sleep 3
 
 window=$(xdotool search --sync --onlyvisible --name "Rivantix 2.2" | head -1)
-xdotool windowfocus --sync "$window"
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+sleep 1
+xdotool windowactivate --sync "$window"
 key() { for _ in $(seq "$2"); do xdotool key "$1"; done; }
 # The focus starts in the operating point velocity; the diameter is five Tabs on (the disabled
 # standard point velocity is skipped); the operating temperature and pressure are reached
@@ -39,5 +45,5 @@ xdotool type "2"
 xdotool key alt+r
 sleep 1
 
-import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$output"
+import -window "$window" -frame "$output"
 echo "$output: $(identify -format '%w x %h' "$output")"
