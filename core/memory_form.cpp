@@ -1,5 +1,7 @@
 #include "memory_form.h"
 
+#include "fixed_texts.h"
+
 namespace rivantix {
 namespace {
 
@@ -30,9 +32,11 @@ std::pair<Option, Option> GroupOf(Option option) {
 }  // namespace
 
 MemoryForm::MemoryForm(char decimalSeparator) {
-  texts_[At(Field::txtNormdruck)] = std::string("1") + decimalSeparator + "013";
-  texts_[At(Field::txtNormtemperatur)] = "0";
-  texts_[At(Field::txtStellen)] = "8";
+  texts_[At(Field::txtNormdruck)] = StartStandardPressure(decimalSeparator);
+  // Assigned as strings, not literals: GCC 12 warns falsely (restrict) on the literals when
+  // optimising.
+  texts_[At(Field::txtNormtemperatur)] = std::string("0");
+  texts_[At(Field::txtStellen)] = std::string("8");
   for (Option option :
        {Option::optEinheitm3h1, Option::optEinheitm3h2, Option::optPfBerechnen, Option::optPW25}) {
     selected_[At(option)] = true;

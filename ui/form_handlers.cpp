@@ -6,6 +6,7 @@
 
 #include "calc_error.h"
 #include "checked.h"
+#include "fixed_texts.h"
 #include "messages.h"
 #include "number_text.h"
 #include "sensor_catalogue.h"
@@ -36,8 +37,8 @@ void FormHandlers::cmdPurgeAll_Click() {
   }
   // Sensible standard pressures and temperatures stay, compared as texts.
   const std::string pressure = form_.Text(Field::txtNormdruck);
-  if (pressure != std::string("1") + separator_ + "013" &&
-      pressure != std::string("1") + separator_ + "014") {
+  if (pressure != StandardPressureText(separator_, "013") &&
+      pressure != StandardPressureText(separator_, "014")) {
     form_.SetText(Field::txtNormdruck, "");
   }
   const std::string temperature = form_.Text(Field::txtNormtemperatur);

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "connector_line.h"
+#include "fixed_texts.h"
 #include "option_frame.h"
 #include "sensor_catalogue.h"
 #include "text_box.h"
@@ -163,7 +164,7 @@ void FrmRivantix::BuildTextBoxes() {
     Describe(*box, design.caption, design.toolTip);
     boxes_[static_cast<std::size_t>(design.field)] = box;
   }
-  SetText(Field::txtNormdruck, std::string("1") + separator_ + "013");
+  SetText(Field::txtNormdruck, StartStandardPressure(separator_));
   SetText(Field::txtNormtemperatur, "0");
   SetBackColour(Field::txtvbp, BackColour::White);
   SetBackColour(Field::txtvnp, BackColour::InactiveTitleBar);
