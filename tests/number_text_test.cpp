@@ -44,6 +44,9 @@ TEST(TextToNumber, FailsOnWhatIsNoNumber) {
                          "1.013", "1 5", "1E",  "E5",    "1E+",    "1e5x", "--1",   "1,5%",
                          "0x10",  "inf", "nan", "1E400", "-1E999", "١",    "1,5 €"};
   for (const char* text : comma) EXPECT_THROW(TextToNumber(text, ','), CalcError) << text;
+  // Beyond the largest double, however small the exponent.
+  EXPECT_THROW(TextToNumber("1,79769313486233E+308", ','), CalcError);
+  EXPECT_THROW(TextToNumber("1" + std::string(400, '0') + "E-1", ','), CalcError);
   // With a point, the comma is the foreign character.
   EXPECT_THROW(TextToNumber("1,5", '.'), CalcError);
   EXPECT_THROW(TextToNumber("1,013", '.'), CalcError);
@@ -89,9 +92,10 @@ TEST(NumberToText, EmptyOptionalNumberGivesEmptyText) {
 }
 
 TEST(NumberToText, EveryTextReadsBackToFifteenDigits) {
-  const double values[] = {1.0 / 3, 2.0 / 3,  100 / 0.06, 1e-5,
-                           1e15,    1.5e20,   -2.5,       6.02214076e23,
-                           1e-300,  4.9e-324, 0.1 + 0.2,  12345.678901234567};
+  const double values[] = {1.0 / 3, 2.0 / 3, 100 / 0.06, 1e-5, 1e15, 1.5e20, -2.5, 6.02214076e23,
+                           1e-300, 4.9e-324, 0.1 + 0.2, 12345.678901234567,
+                           // Written as 1,79769313486232E+308, just above the largest double.
+                           std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
   for (double value : values) {
     for (char separator : {',', '.'}) {
       const std::string text = NumberToText(value, separator);
