@@ -198,44 +198,15 @@ TEST_F(Keyboard, AltBAsksAndEndsOnlyOnYes) {
   EXPECT_FALSE(window->isVisible());
 }
 
-// Tab from the first box round the window: the disabled standard point velocity is skipped, an
-// option group is entered at its selected option, and entering the profile factor switches to
-// entry mode, which hides the sensor frame. Backwards, from the start state, the sensor group is
-// the first stop.
-TEST_F(Keyboard, TabFollowsTheFocusOrder) {
-  const QStringList forward{"txtvbp",
-                            "txtvbm",
-                            "txtVb",
-                            "txtvnm",
-                            "txtVn",
-                            "txtDurchmesser",
-                            "txtProfilfaktor",
-                            "txtBetriebsdruck",
-                            "txtBetriebstemperatur",
-                            "txtNormdruck",
-                            "txtNormtemperatur",
-                            "cmdBerechnen",
-                            "cmdPurgeAll",
-                            "cmdExit",
-                            "hscrollStellen",
-                            "optEinheitm3h1",
-                            "optEinheitm3h2",
-                            "optPfEingabe",
-                            "txtvbp"};
-  QStringList seen{FocusName()};
-  for (qsizetype i = 1; i < forward.size(); ++i) {
-    Key(Qt::Key_Tab);
-    seen << FocusName();
-  }
-  EXPECT_EQ(seen, forward);
-
-  SetUp();  // a new window in the start state
+// Backwards from the start state the sensor group is the first stop, entered at its selected
+// option; entering the profile factor switches to entry mode. (Forwards: the commands' tests.)
+TEST_F(Keyboard, ShiftTabFollowsTheFocusOrderBackwards) {
   const QStringList backward{
       "txtvbp",           "optPW25",           "optPfBerechnen", "optEinheitm3h2",
       "optEinheitm3h1",   "hscrollStellen",    "cmdExit",        "cmdPurgeAll",
       "cmdBerechnen",     "txtNormtemperatur", "txtNormdruck",   "txtBetriebstemperatur",
       "txtBetriebsdruck", "txtProfilfaktor"};
-  seen = QStringList{FocusName()};
+  QStringList seen{FocusName()};
   for (qsizetype i = 1; i < backward.size(); ++i) {
     Key(Qt::Key_Backtab, Qt::ShiftModifier);
     seen << FocusName();
