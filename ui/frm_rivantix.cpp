@@ -1,5 +1,7 @@
 #include "frm_rivantix.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -30,11 +32,16 @@ const QColor kInactiveTitleBar(191, 205, 219);
 const QColor kDisabledText(64, 64, 64);
 
 // The places were made for an 8-point sans serif at 96 dots per inch; a font with Arial's
-// metrics at 11 pixels fits every caption on one line at its place.
+// metrics at 11 pixels fits every caption on one line at its place. Liberation Sans is asked for
+// alone, as a list of families costs a font look-up per family at start-up; the others with the
+// same metrics are the fallback where it is not installed.
 QFont WindowFont(int pixelSize) {
   QFont font;
-  font.setFamilies({"Liberation Sans", "Arial", "Nimbus Sans", "Helvetica"});
+  font.setFamily("Liberation Sans");
   font.setPixelSize(pixelSize);
+  if (QFontInfo(font).family() != font.family()) {
+    font.setFamilies({"Arial", "Nimbus Sans", "Helvetica"});
+  }
   return font;
 }
 constexpr int kFontPixels = 11;
@@ -115,7 +122,13 @@ FrmRivantix::FrmRivantix()
       handlers_(*this, separator_, [this] { close(); }) {
   setObjectName("frmRivantix");
   setWindowTitle(design::kCaption);
-  setFont(WindowFont(kFontPixels));
+  // Every line edit lays out its empty text once with the application's font before it takes
+  // the window's; with the window's font as the application's while the controls are built, no
+  // other font face is loaded for that. Message boxes keep the application's font.
+  const QFont applicationFont = QApplication::font();
+  const QFont windowFont = WindowFont(kFontPixels);
+  QApplication::setFont(windowFont);
+  setFont(windowFont);
   SetColour(*this, QPalette::Window, kWindowColour);
   SetColour(*this, QPalette::WindowText, Qt::black);
   QPalette palette = this->palette();
@@ -138,6 +151,7 @@ FrmRivantix::FrmRivantix()
   OrderTabKey();
   ConnectHandlers();
   Box(Field::txtvbp)->setFocus();
+  QApplication::setFont(applicationFont);
 }
 
 void FrmRivantix::BuildLines() {

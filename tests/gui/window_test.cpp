@@ -1,5 +1,6 @@
 // The window at start: controls, places, colours, captions, accessibility, size and closing.
 #include <QAccessible>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -144,6 +145,19 @@ TEST_F(WindowTest, EveryCaptionFitsAtItsPlace) {
   for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
     EXPECT_LT(frame->fontMetrics().horizontalAdvance(frame->title()), frame->width());
   }
+}
+
+// The controls show the window's font; message boxes keep the application's.
+TEST_F(WindowTest, ShowsItsFontAndLeavesTheApplicationsAlone) {
+  for (const char* name : {"lblvbp", "txtvbp", "optPW25", "cmdBerechnen", "Text1"}) {
+    EXPECT_EQ(QFontInfo(Find(name)->font()).family(), "Liberation Sans") << name;
+  }
+  EXPECT_EQ(Find("lblvbp")->font().pixelSize(), 11);
+  EXPECT_EQ(Find("Text1")->font().pixelSize(), 13);
+  const QFont before = QApplication::font();
+  Open(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(QApplication::font(), before);
+  EXPECT_NE(QApplication::font(), window->font());
 }
 
 TEST_F(WindowTest, TellsScreenReadersNamesAndToolTips) {
