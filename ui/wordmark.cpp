@@ -1,12 +1,11 @@
 #include "wordmark.h"
 
+#include <QImageReader>
 #include <QPainter>
 
 namespace rivantix {
 namespace {
 
-// The picture is drawn on a canvas of this size and stretched to the widget.
-constexpr QSize kCanvas(225, 42);
 const QColor kInk(0, 61, 122);
 
 }  // namespace
@@ -15,12 +14,12 @@ Wordmark::Wordmark(QWidget* parent) : QWidget(parent) {
   setAccessibleName("Vestrano");
 }
 
-void Wordmark::paintEvent(QPaintEvent* /*event*/) {
-  QPainter painter(this);
+void Wordmark::Draw(QPainter& painter, QSizeF size) {
+  painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(double(width()) / kCanvas.width(), double(height()) / kCanvas.height());
+  painter.scale(size.width() / kSize.width(), size.height() / kSize.height());
 
-  const QRectF canvas(QPointF(0, 0), QSizeF(kCanvas));
+  const QRectF canvas(QPointF(0, 0), QSizeF(kSize));
   painter.fillRect(canvas, Qt::white);
   painter.setPen(QPen(kInk, 2));
   painter.drawRect(canvas.adjusted(1, 1, -1, -1));
@@ -33,6 +32,35 @@ void Wordmark::paintEvent(QPaintEvent* /*event*/) {
   font.setLetterSpacing(QFont::AbsoluteSpacing, 3);
   painter.setFont(font);
   painter.drawText(canvas.adjusted(24, 0, -6, 0), Qt::AlignVCenter | Qt::AlignHCenter, "VESTRANO");
+  painter.restore();
+}
+
+QImage Wordmark::Picture(qreal devicePixelRatio) {
+  const char* path = nullptr;
+  if (devicePixelRatio == 1) {
+    path = ":/rivantix/wordmark.png";
+  } else if (devicePixelRatio == 2) {
+    path = ":/rivantix/wordmark@2x.png";
+  } else {
+    return {};
+  }
+  // Only the built-in PNG reader: looking for image format plugins would cost more than the
+  // picture saves.
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  QImage picture = reader.read();
+  picture.setDevicePixelRatio(devicePixelRatio);
+  return picture;
+}
+
+void Wordmark::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  const QImage picture = size() == kSize ? Picture(devicePixelRatio()) : QImage();
+  if (picture.isNull()) {
+    Draw(painter, size());
+  } else {
+    painter.drawImage(QPoint(0, 0), picture);
+  }
 }
 
 }  // namespace rivantix

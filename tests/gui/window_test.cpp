@@ -3,12 +3,15 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <cstdlib>
 
 #include "window_fixture.h"
+#include "wordmark.h"
 
 namespace rivantix::test {
 namespace {
@@ -158,6 +161,49 @@ TEST_F(WindowTest, ShowsItsFontAndLeavesTheApplicationsAlone) {
   Open(QLocale(QLocale::German, QLocale::Germany));
   EXPECT_EQ(QApplication::font(), before);
   EXPECT_NE(QApplication::font(), window->font());
+}
+
+// The number of pixels in which two pictures differ by more than antialiasing would.
+int StrongDifferences(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return a.width() * a.height() + 1;
+  int count = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y);
+      const QColor q = b.pixelColor(x, y);
+      if (std::abs(p.red() - q.red()) > 48 || std::abs(p.green() - q.green()) > 48 ||
+          std::abs(p.blue() - q.blue()) > 48) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+// The stored pictures of the wordmark are what Wordmark::Draw draws with the window's font;
+// after a change of the drawing, wordmark_picture makes them anew.
+TEST_F(WindowTest, WordmarkPicturesMatchItsDrawing) {
+  for (const int ratio : {1, 2}) {
+    const QImage picture = Wordmark::Picture(ratio);
+    ASSERT_FALSE(picture.isNull()) << ratio;
+    EXPECT_EQ(picture.devicePixelRatio(), ratio);
+    QImage drawn(Wordmark::kSize * ratio, QImage::Format_RGB32);
+    drawn.setDevicePixelRatio(ratio);
+    QPainter painter(&drawn);
+    painter.setFont(window->font());
+    Wordmark::Draw(painter, Wordmark::kSize);
+    painter.end();
+    EXPECT_LE(StrongDifferences(picture.convertToFormat(QImage::Format_RGB32), drawn),
+              drawn.width() * drawn.height() / 200)
+        << "ratio " << ratio;
+  }
+  EXPECT_TRUE(Wordmark::Picture(1.5).isNull());
+
+  auto* wordmark = Find("Image2");
+  EXPECT_EQ(wordmark->size(), Wordmark::kSize);
+  EXPECT_EQ(StrongDifferences(wordmark->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                              Wordmark::Picture(1).convertToFormat(QImage::Format_RGB32)),
+            0);
 }
 
 TEST_F(WindowTest, TellsScreenReadersNamesAndToolTips) {
