@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -32,6 +33,7 @@
 #include <vector>
 
 #include "frm_rivantix.h"
+#include "window_design.h"
 
 namespace rivantix::test {
 namespace {
@@ -41,19 +43,6 @@ constexpr int kEventsPerSession = 4000;
 constexpr std::uint64_t kFirstSeed = 20240501;
 
 const QColor kWhite(255, 255, 255);
-
-const char* const kEditableFields[] = {"txtvbp",
-                                       "txtvbm",
-                                       "txtVb",
-                                       "txtvnp",
-                                       "txtvnm",
-                                       "txtVn",
-                                       "txtDurchmesser",
-                                       "txtProfilfaktor",
-                                       "txtBetriebsdruck",
-                                       "txtBetriebstemperatur",
-                                       "txtNormdruck",
-                                       "txtNormtemperatur"};
 
 const char* const kOptionGroups[][7] = {
     {"optEinheitm3h1", "optEinheitlmin1"},
@@ -140,9 +129,9 @@ class RandomSession : public ::testing::TestWithParam<int> {
 
   int Uniform(int count) { return static_cast<int>(random_() % static_cast<std::uint64_t>(count)); }
   bool Chance(int percent) { return Uniform(100) < percent; }
-  template <class T, std::size_t N>
-  const T& Pick(const T (&items)[N]) {
-    return items[Uniform(static_cast<int>(N))];
+  template <class Items>
+  const auto& Pick(const Items& items) {
+    return items[static_cast<std::size_t>(Uniform(static_cast<int>(std::size(items))))];
   }
 
   static bool Usable(const QWidget* widget) {
@@ -200,7 +189,7 @@ class RandomSession : public ::testing::TestWithParam<int> {
   }
 
   std::string TypeIntoField() {
-    const char* name = Pick(kEditableFields);
+    const char* name = Pick(design::kTextBoxes).name;
     QLineEdit* box = Find<QLineEdit>(name);
     if (!Usable(box)) return std::string("skip typing into disabled ") + name;
     QString text;
@@ -221,7 +210,7 @@ class RandomSession : public ::testing::TestWithParam<int> {
   }
 
   std::string EmptyField() {
-    const char* name = Pick(kEditableFields);
+    const char* name = Pick(design::kTextBoxes).name;
     QLineEdit* box = Find<QLineEdit>(name);
     if (!Usable(box)) return std::string("skip emptying disabled ") + name;
     box->setFocus(Qt::MouseFocusReason);
@@ -231,7 +220,7 @@ class RandomSession : public ::testing::TestWithParam<int> {
   }
 
   std::string ClickField() {
-    const char* name = Pick(kEditableFields);
+    const char* name = Pick(design::kTextBoxes).name;
     QWidget* box = Find(name);
     if (!Usable(box)) return std::string("skip clicking disabled ") + name;
     Click(box);
