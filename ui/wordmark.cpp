@@ -55,11 +55,17 @@ QImage Wordmark::Picture(qreal devicePixelRatio) {
 
 void Wordmark::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  const QImage picture = size() == kSize ? Picture(devicePixelRatio()) : QImage();
-  if (picture.isNull()) {
+  if (size() != kSize) {
+    Draw(painter, size());
+    return;
+  }
+  if (picture_.isNull() || picture_.devicePixelRatio() != devicePixelRatio()) {
+    picture_ = Picture(devicePixelRatio());
+  }
+  if (picture_.isNull()) {
     Draw(painter, size());
   } else {
-    painter.drawImage(QPoint(0, 0), picture);
+    painter.drawImage(QPoint(0, 0), picture_);
   }
 }
 

@@ -25,6 +25,9 @@ class Wordmark : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;  // the stored picture for the present device pixel ratio, read once
 };
 
 }  // namespace rivantix
