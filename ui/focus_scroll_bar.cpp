@@ -5,7 +5,19 @@
 namespace rivantix {
 namespace {
 
-constexpr int kFrameWidth = 2;
+// A dark ring that stands out against the window, and inside it a ring of the window's colour that
+// stands out against a dark scroll bar.
+constexpr int kOuterRing = 2;
+constexpr int kInnerRing = 1;
+
+void DrawRing(QPainter& painter, const QRect& outside, int width, const QColor& colour) {
+  painter.fillRect(QRect(outside.left(), outside.top(), outside.width(), width), colour);
+  painter.fillRect(QRect(outside.left(), outside.bottom() - width + 1, outside.width(), width),
+                   colour);
+  painter.fillRect(QRect(outside.left(), outside.top(), width, outside.height()), colour);
+  painter.fillRect(QRect(outside.right() - width + 1, outside.top(), width, outside.height()),
+                   colour);
+}
 
 }  // namespace
 
@@ -13,14 +25,9 @@ void FocusScrollBar::paintEvent(QPaintEvent* event) {
   QScrollBar::paintEvent(event);
   if (!hasFocus()) return;
   QPainter painter(this);
-  const QColor colour = palette().color(QPalette::WindowText);
-  const QRect all = rect();
-  painter.fillRect(QRect(all.left(), all.top(), all.width(), kFrameWidth), colour);
-  painter.fillRect(QRect(all.left(), all.bottom() - kFrameWidth + 1, all.width(), kFrameWidth),
-                   colour);
-  painter.fillRect(QRect(all.left(), all.top(), kFrameWidth, all.height()), colour);
-  painter.fillRect(QRect(all.right() - kFrameWidth + 1, all.top(), kFrameWidth, all.height()),
-                   colour);
+  DrawRing(painter, rect(), kOuterRing, palette().color(QPalette::WindowText));
+  DrawRing(painter, rect().adjusted(kOuterRing, kOuterRing, -kOuterRing, -kOuterRing), kInnerRing,
+           palette().color(QPalette::Window));
 }
 
 }  // namespace rivantix
