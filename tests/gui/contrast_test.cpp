@@ -2,7 +2,6 @@
 // under a dark scheme, enabled and disabled.
 #include <QGroupBox>
 #include <QLabel>
-#include <QStyle>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -62,13 +61,14 @@ QPalette DarkPalette() {
 class DarkSchemeTest : public WindowTest {
  protected:
   void SetUp() override {
+    schemeBefore_ = QApplication::palette();
     QApplication::setStyle("Fusion");
     QApplication::setPalette(DarkPalette());
     WindowTest::SetUp();
   }
   void TearDown() override {
     WindowTest::TearDown();
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setPalette(schemeBefore_);
   }
 
   // The least contrast of every control with a text, over the three colour groups, from the
@@ -121,6 +121,9 @@ class DarkSchemeTest : public WindowTest {
     }
     return greatest;
   }
+
+ private:
+  QPalette schemeBefore_;
 };
 
 TEST_F(DarkSchemeTest, EveryTextReadsOnItsBackgroundInEveryState) {

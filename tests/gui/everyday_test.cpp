@@ -52,7 +52,7 @@ TEST_F(EverydayTest, DoubleClickSelectsTheWholeText) {
 }
 
 TEST_F(EverydayTest, EnterCalculatesWhereverTheFocusIs) {
-  for (const char* focus : {"txtvbp", "txtvbm", "txtNormtemperatur", "cmdBerechnen",
+  for (const char* focus : {"txtvbp", "txtvbm", "txtNormtemperatur", "Text1", "cmdBerechnen",
                             "hscrollStellen", "optEinheitm3h1", "optPfBerechnen", "optPW25"}) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
       for (const char* box : {"txtvbp", "txtvbm", "txtVb", "txtDurchmesser", "txtProfilfaktor"}) {
