@@ -15,8 +15,11 @@
 #include <utility>
 
 #include "connector_line.h"
+#include "enter_key.h"
 #include "fixed_texts.h"
+#include "focus_scroll_bar.h"
 #include "option_frame.h"
+#include "readable_colours.h"
 #include "sensor_catalogue.h"
 #include "text_box.h"
 #include "twips.h"
@@ -30,6 +33,8 @@ const QColor kWindowColour(190, 196, 197);
 const QColor kInactiveTitleBar(191, 205, 219);
 // Text in a disabled box, such as the digit count, stays readable.
 const QColor kDisabledText(64, 64, 64);
+// The text colours that come with the fixed light back colours, whatever the desktop's scheme.
+const GroupColours kFixedTextColours{Qt::black, Qt::black, kDisabledText};
 
 // The places were made for an 8-point sans serif at 96 dots per inch; a font with Arial's
 // metrics at 11 pixels fits every caption on one line at its place. Liberation Sans is asked for
@@ -68,6 +73,23 @@ QColor Colour(BackColour colour) {
       return kWindowColour;
   }
   return {};
+}
+
+// A back colour that follows the desktop's scheme comes with the scheme's text colour; the fixed
+// ones with dark text.
+GroupColours TextColours(BackColour colour) {
+  switch (colour) {
+    case BackColour::ButtonFace:
+      return ThemeColours(QPalette::ButtonText);
+    case BackColour::WindowBackground:
+      return ThemeColours(QPalette::Text);
+    case BackColour::White:
+    case BackColour::DarkGrey:
+    case BackColour::InactiveTitleBar:
+    case BackColour::WindowColour:
+      break;
+  }
+  return kFixedTextColours;
 }
 
 // A colour in every colour group, so that it shows also while the widget is disabled or the
@@ -131,15 +153,14 @@ FrmRivantix::FrmRivantix()
   setFont(windowFont);
   SetColour(*this, QPalette::Window, kWindowColour);
   SetColour(*this, QPalette::WindowText, Qt::black);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
-  setPalette(palette);
   setAutoFillBackground(true);
 
-  // The window opens maximised; restored, it shows its client area centred on the screen.
-  const QSize client = Pixels(design::kClientArea).size();
+  // The window opens maximised; restored, it shows its client area centred on the screen, and it
+  // cannot be made smaller than that.
+  const QSize client = ClientSize();
   setGeometry(
       QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, client, screen()->availableGeometry()));
+  setMinimumSize(client);
   setWindowState(Qt::WindowMaximized);
 
   BuildLines();
@@ -152,6 +173,10 @@ FrmRivantix::FrmRivantix()
   ConnectHandlers();
   Box(Field::txtvbp)->setFocus();
   QApplication::setFont(applicationFont);
+}
+
+QSize FrmRivantix::ClientSize() {
+  return Pixels(design::kClientArea).size();
 }
 
 void FrmRivantix::BuildLines() {
@@ -177,6 +202,7 @@ void FrmRivantix::BuildTextBoxes() {
     box->setGeometry(Pixels(design.box));
     Describe(*box, design.caption, design.toolTip);
     boxes_[static_cast<std::size_t>(design.field)] = box;
+    SetBackColour(design.field, BackColour::WindowBackground);
   }
   SetText(Field::txtNormdruck, StartStandardPressure(separator_));
   SetText(Field::txtNormtemperatur, "0");
@@ -191,7 +217,7 @@ void FrmRivantix::BuildMarks() {
   wordmark->setObjectName("Image2");
   wordmark->setGeometry(Pixels(design::kWordmark));
 
-  auto* address = new QLineEdit(design::kWebAddressText, this);
+  auto* address = new TextBox(design::kWebAddressText, this);
   address->setObjectName("Text1");
   address->setGeometry(Pixels(design::kWebAddress));
   address->setFrame(false);
@@ -199,7 +225,7 @@ void FrmRivantix::BuildMarks() {
   address->setFocusPolicy(Qt::ClickFocus);
   address->setFont(WindowFont(kWebAddressFontPixels));
   address->setAccessibleName("Webadresse");
-  SetColour(*address, QPalette::Base, kWindowColour);
+  SetReadableColours(*address, QPalette::Base, kWindowColour, QPalette::Text, kFixedTextColours);
 }
 
 void FrmRivantix::BuildOptions() {
@@ -269,7 +295,7 @@ void FrmRivantix::BuildDigitsSetting() {
   after->setObjectName("lblStellen2");
   after->setGeometry(Pixels(design::kDigitsLabel2));
 
-  digits_ = new QScrollBar(Qt::Horizontal, this);
+  digits_ = new FocusScrollBar(Qt::Horizontal, this);
   digits_->setObjectName("hscrollStellen");
   digits_->setGeometry(Pixels(design::kDigitsScrollBar));
   digits_->setRange(design::kDigitsMinimum, design::kDigitsMaximum);
@@ -340,6 +366,7 @@ void FrmRivantix::ConnectHandlers() {
           [this] { handlers_.cmdPurgeAll_Click(); });
   connect(findChild<QPushButton*>("cmdExit"), &QPushButton::clicked, this,
           [this] { handlers_.cmdExit_Click(); });
+  new EnterKey(*this, *findChild<QPushButton*>("cmdBerechnen"));
 }
 
 std::string FrmRivantix::Text(Field field) const {
@@ -363,7 +390,8 @@ int FrmRivantix::DigitsPosition() const {
 }
 
 void FrmRivantix::SetBackColour(Field field, BackColour colour) {
-  SetColour(*Box(field), QPalette::Base, Colour(colour));
+  SetReadableColours(*Box(field), QPalette::Base, Colour(colour), QPalette::Text,
+                     TextColours(colour));
 }
 
 void FrmRivantix::SetEnabled(Field field, bool enabled) {

@@ -35,6 +35,9 @@ class FrmRivantix : public QWidget, public Form {
   bool Question(const std::string& text, const std::string& caption) override;
 
  private:
+  // The size of the window's inside that shows every control, restored and at its least.
+  static QSize ClientSize();
+
   void BuildLines();
   void BuildTextBoxes();
   void BuildMarks();

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kCaptionIndent = 7;
 constexpr int kCaptionPadding = 2;
-constexpr int kOptionLabelSpacing = 3;
+constexpr int kOptionLabelSpacing = 2;
 
 }  // namespace
 

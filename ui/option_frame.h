@@ -16,7 +16,8 @@ class OptionFrame : public QGroupBox {
 };
 
 // The toolkit's style with the narrow gap between an option's button and its caption that the
-// options' places were made for.
+// options' places were made for: the sensor options side by side then keep two pixels between
+// one caption and the next option's button.
 class OptionStyle : public QProxyStyle {
  public:
   int pixelMetric(PixelMetric metric, const QStyleOption* option,

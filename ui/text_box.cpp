@@ -25,4 +25,9 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event) {
   if (click) emit clicked();
 }
 
+void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  QLineEdit::mouseDoubleClickEvent(event);
+  if (event->button() == Qt::LeftButton) selectAll();
+}
+
 }  // namespace rivantix

@@ -8,6 +8,7 @@ namespace rivantix {
 // taking the focus by mouse or keyboard. A click into a box without focus reports the focus
 // first and the click second (at the release of the button). Hidden and disabled boxes report
 // nothing; neither does a text written by the program, nor the window becoming active again.
+// A double-click selects the whole text: a number, or the web address, is one word.
 class TextBox : public QLineEdit {
   Q_OBJECT
 
@@ -22,6 +23,7 @@ class TextBox : public QLineEdit {
   void focusInEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   bool pressed_ = false;
