@@ -311,8 +311,10 @@ void FrmRivantix::ConnectHandlers() {
       if (checked) (handlers_.*handler)();
     });
   }
+  // Typing, deleting, pasting, cutting or undoing in a flow field counts like a click into it.
   for (const auto& [field, handler] : kFlowFieldHandlers) {
     connect(Box(field), &TextBox::clicked, this, [this, handler] { (handlers_.*handler)(); });
+    connect(Box(field), &TextBox::textEdited, this, [this, handler] { (handlers_.*handler)(); });
   }
   connect(Box(Field::txtProfilfaktor), &TextBox::clicked, this,
           [this] { handlers_.txtProfilfaktor_Click(); });
