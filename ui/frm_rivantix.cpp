@@ -336,12 +336,22 @@ void FrmRivantix::ConnectHandlers() {
     if (digits_->value() != digitsAtDragStart_) handlers_.hscrollStellen_Change();
   });
 
-  connect(findChild<QPushButton*>("cmdBerechnen"), &QPushButton::clicked, this,
-          [this] { calculation_.cmdBerechnen_Click(); });
+  connect(findChild<QPushButton*>("cmdBerechnen"), &QPushButton::clicked, this, [this] {
+    calculation_.cmdBerechnen_Click();
+    ForgetUndoHistory();
+  });
   connect(findChild<QPushButton*>("cmdPurgeAll"), &QPushButton::clicked, this,
           [this] { handlers_.cmdPurgeAll_Click(); });
   connect(findChild<QPushButton*>("cmdExit"), &QPushButton::clicked, this,
           [this] { handlers_.cmdExit_Click(); });
+}
+
+void FrmRivantix::ForgetUndoHistory() {
+  for (TextBox* box : boxes_) {
+    const int cursor = box->cursorPosition();
+    box->setText(box->text());  // a text set by the program starts a new history
+    box->setCursorPosition(cursor);
+  }
 }
 
 std::string FrmRivantix::Text(Field field) const {

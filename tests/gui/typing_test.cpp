@@ -149,6 +149,18 @@ TEST_P(Typing, EveryTextFieldTakesAtMostOneHundredCharacters) {
   }
 }
 
+// Edits do not pile up in the undo history from one run to the next; the cursor stays.
+TEST_P(Typing, ARunEndsTheUndoHistory) {
+  Type("txtDurchmesser", "100");
+  Type("txtBetriebstemperatur", "20");
+  Box("txtBetriebstemperatur")->setCursorPosition(1);
+  Click(Find<QPushButton>("cmdBerechnen"));
+  EXPECT_EQ(Box("txtBetriebstemperatur")->cursorPosition(), 1);
+  Box("txtBetriebstemperatur")->setFocus();
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Text("txtBetriebstemperatur"), "20");
+}
+
 std::string LocaleName(const ::testing::TestParamInfo<QLocale::Language>& param) {
   return param.param == QLocale::German ? "German" : "English";
 }
