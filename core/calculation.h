@@ -16,7 +16,8 @@ class Calculation {
  public:
   Calculation(Form& form, char decimalSeparator) : form_(form), separator_(decimalSeparator) {}
 
-  // The calculation run. Every step is guarded: a failing step is skipped without a message.
+  // The calculation run. A value it cannot use gets a notice and ends the run; an arithmetic
+  // failure skips its step without a message.
   void cmdBerechnen_Click();
 
   // Derivation from one leading flow quantity read from its field; the mirror of the other
