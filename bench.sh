@@ -4,7 +4,9 @@
 #   1. the core's speed (Google Benchmark, median of 10 repetitions): a whole calculation run,
 #      NumberToText, TextToNumber and RoundDigits;
 #   2. start-up: the time from starting the process to the window's first frame and the peak
-#      resident memory, over repeated whole-process runs, beside a bare Qt window.
+#      resident memory, over repeated whole-process runs, beside a bare Qt window;
+#   3. memory: the resident memory over 1,000 pastes of the longest text a field takes, each
+#      followed by a run.
 # STARTUP_RUNS sets the number of start-up runs (default 30). Arguments go to the core benchmark,
 # e.g. ./bench.sh --benchmark_filter=CalculationRun
 set -euo pipefail
@@ -27,3 +29,6 @@ export XDG_RUNTIME_DIR=$runtime
 probes=build/bench/bench
 "$probes/startup_bench" "${STARTUP_RUNS:-30}" "$probes/rivantix_startup_probe" \
   "$probes/bare_window_probe" "$probes/bare_text_window_probe"
+
+echo "== memory over pastes"
+"$probes/paste_memory_bench" 1000 2>/dev/null  # the offscreen platform warns on every notice

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "calc_state.h"
@@ -15,10 +16,12 @@ class Calculation {
  public:
   Calculation(Form& form, char decimalSeparator) : form_(form), separator_(decimalSeparator) {}
 
-  // The calculation run. Every step is guarded: a failing step is skipped without a message.
+  // The calculation run. A value it cannot use gets a notice and ends the run; an arithmetic
+  // failure skips its step without a message.
   void cmdBerechnen_Click();
 
-  // Derivation from one leading flow quantity. Failures pass to the caller.
+  // Derivation from one leading flow quantity read from its field; the mirror of the other
+  // condition starts from the exact converted quantity. Failures pass to the caller.
   void CalcFromvbp();
   void CalcFromvbm();
   void CalcFromVb();
@@ -27,8 +30,9 @@ class Calculation {
   void CalcFromVn();
 
   // Converts value between operating (direction 1: to standard) and standard conditions (any
-  // other direction: to operating) from the four pressure and temperature fields. result is
-  // written, and ok set to 1, only when the conversion took place.
+  // other direction: to operating) from the four pressure and temperature fields, once all four
+  // hold texts that pass their checks (temperatures above absolute zero, pressures above 0). result
+  // is written, and ok set to 1, only when the conversion took place.
   void NormConvert(const double& value, double& result, const int& direction, std::int16_t& ok);
 
   CalcState& State() { return state_; }
@@ -38,18 +42,26 @@ class Calculation {
   // The quantities, fields and options of the operating or the standard condition.
   struct Condition;
   Condition ConditionOf(bool operating);
-  void CalcFromVelocity(bool operating, bool leadIsPoint);
-  void CalcFromVolumeFlow(bool operating);
-  // Steps shared by the routines: CheckPositive on the diameter, Di read and written back.
-  // False when the diameter is negative.
+  // Derive from the leading value: read from its field, or handed over exactly by the mirror.
+  void CalcFromVelocity(bool operating, bool leadIsPoint, double leadValue);
+  void CalcFromVolumeFlow(bool operating, double flow);
+  // Steps shared by the routines: the diameter checked to be above 0, Di read and written back
+  // where it is a number. False when the diameter is not above 0 or no number.
   bool ReadDiameter();
   void WriteRounded(const OptionalNumber& value, OptionalNumber& rounded, Field field);
   void WriteRounded(const double& value, double& rounded, Field field);
   double Number(Field field) const;
+  // The number of a field; nothing for an empty field or a text that is no number.
+  std::optional<double> NumberIfAny(Field field) const;
   void InitPi();
   // Obtain the profile factor; false where the run ends.
   bool ProfileFactorEntry();
-  void ProfileFactorCalculation();
+  bool ProfileFactorCalculation();
+  // The checks of the conversion's inputs; each shows its message where the value fails.
+  bool TemperatureAboveAbsoluteZero(Field field);
+  bool PressureAboveZero(Field field);
+  // The sensor's temperature and pressure limits against this run's operating values.
+  void WarnAboutLimits();
   // Finds the leading flow field and derives from it.
   void DeriveFromLeadingField();
 

@@ -48,7 +48,7 @@ void Calculation::cmdBerechnen_Click() {
   Guarded([&] { state_.Done = 0; });
   Guarded([&] { state_.Stellen = static_cast<std::int16_t>(form_.DigitsPosition()); });
   if (form_.IsSelected(Option::optPfEingabe) && !ProfileFactorEntry()) return;
-  if (form_.IsSelected(Option::optPfBerechnen)) ProfileFactorCalculation();
+  if (form_.IsSelected(Option::optPfBerechnen) && !ProfileFactorCalculation()) return;
   DeriveFromLeadingField();
 }
 
@@ -56,45 +56,74 @@ bool Calculation::ProfileFactorEntry() {
   const std::string text = form_.Text(Field::txtProfilfaktor);
   if (text.empty()) {
     form_.Notice(messages::kM1NoProfileFactor);
-    return true;
+    return false;
   }
-  Guarded([&] { CheckPositive(form_, separator_, text, state_.PosOk); });
+  CheckPositive(form_, separator_, text, state_.PosOk, Zero::Fails);
   if (state_.PosOk.Value() == 0) return false;
-  Guarded([&] { state_.Pf = Number(Field::txtProfilfaktor); });
+  state_.Pf = Number(Field::txtProfilfaktor);
   return true;
 }
 
-void Calculation::ProfileFactorCalculation() {
-  if (form_.Text(Field::txtDurchmesser).empty()) {
-    form_.Notice(messages::kM2NoDiameter);
-    return;
-  }
+bool Calculation::ProfileFactorCalculation() {
   CalcState& s = state_;
-  Guarded([&] { s.Di = Number(Field::txtDurchmesser); });
-  Guarded([&] { form_.SetText(Field::txtDurchmesser, NumberToText(s.Di, separator_)); });
+  const std::string diameter = form_.Text(Field::txtDurchmesser);
+  if (diameter.empty()) {
+    form_.Notice(messages::kM2NoDiameter);
+  } else {
+    CheckPositive(form_, separator_, diameter, s.PosOk, Zero::Fails);
+  }
+  if (diameter.empty() || s.PosOk.Value() == 0) {
+    // A profile factor shown now would belong to another diameter.
+    form_.SetText(Field::txtProfilfaktor, "");
+    return false;
+  }
+  s.Di = Number(Field::txtDurchmesser);
+  form_.SetText(Field::txtDurchmesser, NumberToText(s.Di, separator_));
   for (const SensorRow& sensor : SensorCatalogue()) {
     if (form_.IsSelected(sensor.option)) s.SensorNr = sensor.index;
   }
-  if (!form_.Text(Field::txtBetriebstemperatur).empty() &&
-      !form_.Text(Field::txtBetriebsdruck).empty()) {
-    Guarded([&] { s.tb = Number(Field::txtBetriebstemperatur); });
-    Guarded([&] { s.pb = Number(Field::txtBetriebsdruck); });
+  bool sensorFits = false;
+  PfCalc(form_, s.SensorNr, s.Di, s.Pf, s.tbmin, s.tbmax, s.pbmax, sensorFits);
+  WarnAboutLimits();
+  if (!sensorFits) {
+    form_.SetText(Field::txtProfilfaktor, "");
+    return false;
   }
-  Guarded([&] { PfCalc(form_, s.SensorNr, s.Di, s.Pf, s.tbmin, s.tbmax, s.pbmax); });
-  if (s.tb.Value() < s.tbmin.Value() || s.tb.Value() > s.tbmax) {
-    form_.Notice(messages::kM3Temperature);
-  }
-  if (s.pb.Value() > s.pbmax.Value()) form_.Notice(messages::kM4Pressure);
   Guarded([&] { RoundDigits(s.Pf, s.PfR, s.Stellen); });
   Guarded([&] { form_.SetText(Field::txtProfilfaktor, NumberToText(s.PfR, separator_)); });
+  return true;
+}
+
+std::optional<double> Calculation::NumberIfAny(Field field) const {
+  try {
+    return Number(field);
+  } catch (const CalcError&) {
+    return std::nullopt;
+  }
+}
+
+void Calculation::WarnAboutLimits() {
+  CalcState& s = state_;
+  if (const std::optional<double> tb = NumberIfAny(Field::txtBetriebstemperatur)) {
+    s.tb = *tb;
+    if (*tb < s.tbmin.Value() || *tb > s.tbmax) form_.Notice(messages::kM3Temperature);
+  }
+  if (const std::optional<double> pb = NumberIfAny(Field::txtBetriebsdruck)) {
+    s.pb = *pb;
+    if (*pb > s.pbmax.Value()) form_.Notice(messages::kM4Pressure);
+  }
 }
 
 void Calculation::DeriveFromLeadingField() {
   for (const FlowField& flow : kFlowFields) {
     const std::string text = form_.Text(flow.field);
     if (text.empty() || state_.Done.Value() != 0) continue;
-    Guarded([&] { CheckPositive(form_, separator_, text, state_.PosOk); });
+    CheckPositive(form_, separator_, text, state_.PosOk);
     if (state_.PosOk.Value() == 0) return;
+    // No result of an earlier run stays next to the ones this run derives.
+    for (const FlowField& other : kFlowFields) {
+      if (other.field != flow.field) form_.SetText(other.field, "");
+    }
     state_.Done = 1;
     state_.FromBetrieb = flow.fromBetrieb;
     Guarded([&] { (this->*flow.routine)(); });

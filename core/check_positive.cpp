@@ -1,17 +1,24 @@
 #include "check_positive.h"
 
+#include "calc_error.h"
 #include "messages.h"
 #include "number_text.h"
 
 namespace rivantix {
 
-void CheckPositive(Form& form, char decimalSeparator, const std::string& text, OptionalNumber& ok) {
-  const double value = TextToNumber(text, decimalSeparator);
-  if (value < 0) {
+void CheckPositive(Form& form, char decimalSeparator, const std::string& text, OptionalNumber& ok,
+                   Zero zero) {
+  bool accepted = false;
+  try {
+    const double value = TextToNumber(text, decimalSeparator);
+    accepted = zero == Zero::Passes ? value >= 0 : value > 0;
+  } catch (const CalcError&) {
+  }
+  if (accepted) {
+    ok = 1;
+  } else {
     form.Notice(messages::kOnlyPositive);
     ok = 0;
-  } else {
-    ok = 1;
   }
 }
 

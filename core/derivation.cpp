@@ -65,23 +65,25 @@ void Calculation::WriteRounded(const double& value, double& rounded, Field field
 }
 
 bool Calculation::ReadDiameter() {
-  const std::string text = form_.Text(Field::txtDurchmesser);
-  CheckPositive(form_, separator_, text, state_.PosOk);
-  state_.Di = TextToNumber(text, separator_);
-  form_.SetText(Field::txtDurchmesser, NumberToText(state_.Di, separator_));
+  CheckPositive(form_, separator_, form_.Text(Field::txtDurchmesser), state_.PosOk, Zero::Fails);
+  if (const std::optional<double> di = NumberIfAny(Field::txtDurchmesser)) {
+    state_.Di = *di;
+    form_.SetText(Field::txtDurchmesser, NumberToText(state_.Di, separator_));
+  }
   return state_.PosOk.Value() != 0;
 }
 
 // Leads with the point or the mean velocity of one condition: the other velocity through the
-// profile factor, the volume flow through the cross-section, then the other condition.
-void Calculation::CalcFromVelocity(bool operating, bool leadIsPoint) {
+// profile factor, the volume flow through the cross-section, then the other condition from the
+// exact converted value.
+void Calculation::CalcFromVelocity(bool operating, bool leadIsPoint, double leadValue) {
   const Condition own = ConditionOf(operating);
   const Condition other = ConditionOf(!operating);
   OptionalNumber& lead = leadIsPoint ? own.point : own.mean;
   OptionalNumber& second = leadIsPoint ? own.mean : own.point;
 
   const Field leadField = leadIsPoint ? own.pointField : own.meanField;
-  lead = Number(leadField);
+  lead = leadValue;
   WriteRounded(lead, leadIsPoint ? own.pointR : own.meanR, leadField);
 
   const Checked pf = state_.Pf;
@@ -105,17 +107,17 @@ void Calculation::CalcFromVelocity(bool operating, bool leadIsPoint) {
   otherLead = converted;
   WriteRounded(otherLead, leadIsPoint ? other.pointR : other.meanR,
                leadIsPoint ? other.pointField : other.meanField);
-  CalcFromVelocity(!operating, leadIsPoint);
+  CalcFromVelocity(!operating, leadIsPoint, converted);
 }
 
 // Leads with the volume flow of one condition: both velocities through the inverse
-// cross-section and the profile factor, then the other condition, carried through both
-// unit options.
-void Calculation::CalcFromVolumeFlow(bool operating) {
+// cross-section and the profile factor, then the other condition from the exact converted value,
+// carried through both unit options.
+void Calculation::CalcFromVolumeFlow(bool operating, double flow) {
   const Condition own = ConditionOf(operating);
   const Condition other = ConditionOf(!operating);
 
-  own.flow = Number(own.flowField);
+  own.flow = flow;
   WriteRounded(own.flow, own.flowR, own.flowField);
 
   if (form_.Text(Field::txtDurchmesser).empty()) return;
@@ -136,26 +138,26 @@ void Calculation::CalcFromVolumeFlow(bool operating) {
   if (state_.NormOk != 1) return;
   if (form_.IsSelected(other.litresPerMinute)) other.flow = (Checked(other.flow) / 0.06).value();
   WriteRounded(other.flow, other.flowR, other.flowField);
-  CalcFromVolumeFlow(!operating);
+  CalcFromVolumeFlow(!operating, other.flow);
 }
 
 void Calculation::CalcFromvbp() {
-  CalcFromVelocity(true, true);
+  CalcFromVelocity(true, true, Number(Field::txtvbp));
 }
 void Calculation::CalcFromvbm() {
-  CalcFromVelocity(true, false);
+  CalcFromVelocity(true, false, Number(Field::txtvbm));
 }
 void Calculation::CalcFromVb() {
-  CalcFromVolumeFlow(true);
+  CalcFromVolumeFlow(true, Number(Field::txtVb));
 }
 void Calculation::CalcFromvnp() {
-  CalcFromVelocity(false, true);
+  CalcFromVelocity(false, true, Number(Field::txtvnp));
 }
 void Calculation::CalcFromvnm() {
-  CalcFromVelocity(false, false);
+  CalcFromVelocity(false, false, Number(Field::txtvnm));
 }
 void Calculation::CalcFromVn() {
-  CalcFromVolumeFlow(false);
+  CalcFromVolumeFlow(false, Number(Field::txtVn));
 }
 
 }  // namespace rivantix

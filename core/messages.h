@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace rivantix::messages {
 
 inline constexpr const char* kOnlyPositive = "Bitte nur positive Zahlenwerte eingeben!";
@@ -32,6 +34,11 @@ inline constexpr const char* kSensorTooLarge =
     "Rohrleitung aufgeweitet werden kann, oder ob alternativ ein BX- oder HD-Meßrohr aus dem "
     "Vestrano-Programm zum Einsatz kommen kann. Für Fragen stehen wir Ihnen gerne unter der "
     "Rufnummer ++00 0000 0000-0 zur Verfügung!";
+
+// M5, with the user's decimal separator in the absolute zero.
+inline std::string M5TemperatureAboveAbsoluteZero(char decimalSeparator) {
+  return std::string("Bitte nur Temperaturen über -273") + decimalSeparator + "15 °C eingeben!";
+}
 
 inline constexpr const char* kExitQuestion = "Wollen Sie Rivantix wirklich verlassen?";
 inline constexpr const char* kExitCaption = "Vestrano Rivantix 2.2";

@@ -1,28 +1,41 @@
 #include "calculation.h"
 #include "check_positive.h"
 #include "checked.h"
+#include "messages.h"
 #include "number_text.h"
 
 namespace rivantix {
 
+bool Calculation::TemperatureAboveAbsoluteZero(Field field) {
+  const std::optional<double> value = NumberIfAny(field);
+  if (value && *value > -273.15) return true;
+  form_.Notice(messages::M5TemperatureAboveAbsoluteZero(separator_));
+  return false;
+}
+
+bool Calculation::PressureAboveZero(Field field) {
+  CheckPositive(form_, separator_, form_.Text(field), state_.PosOk, Zero::Fails);
+  return state_.PosOk.Value() != 0;
+}
+
 void Calculation::NormConvert(const double& value, double& result, const int& direction,
                               std::int16_t& ok) {
   ok = 0;
-  const std::string tbText = form_.Text(Field::txtBetriebstemperatur);
-  const std::string pbText = form_.Text(Field::txtBetriebsdruck);
-  const std::string tnText = form_.Text(Field::txtNormtemperatur);
-  const std::string pnText = form_.Text(Field::txtNormdruck);
-  if (tbText.empty() || pbText.empty() || tnText.empty() || pnText.empty()) return;
-
-  state_.tb = TextToNumber(tbText, separator_);
-  state_.pb = TextToNumber(pbText, separator_);
-  state_.tn = TextToNumber(tnText, separator_);
-  state_.pn = TextToNumber(pnText, separator_);
-
-  CheckPositive(form_, separator_, pbText, state_.PosOk);
-  if (state_.PosOk.Value() == 0) return;
-  CheckPositive(form_, separator_, pnText, state_.PosOk);
-  if (state_.PosOk.Value() == 0) return;
+  for (Field field : {Field::txtBetriebstemperatur, Field::txtBetriebsdruck,
+                      Field::txtNormtemperatur, Field::txtNormdruck}) {
+    if (form_.Text(field).empty()) return;
+  }
+  // At most one message: the first bad value ends the conversion.
+  if (!TemperatureAboveAbsoluteZero(Field::txtBetriebstemperatur) ||
+      !PressureAboveZero(Field::txtBetriebsdruck) ||
+      !TemperatureAboveAbsoluteZero(Field::txtNormtemperatur) ||
+      !PressureAboveZero(Field::txtNormdruck)) {
+    return;
+  }
+  state_.tb = Number(Field::txtBetriebstemperatur);
+  state_.pb = Number(Field::txtBetriebsdruck);
+  state_.tn = Number(Field::txtNormtemperatur);
+  state_.pn = Number(Field::txtNormdruck);
 
   const Checked numerator = Checked(state_.pb.Value()) * (Checked(state_.tn) + 273.15);
   const Checked denominator = Checked(state_.pn.Value()) * (Checked(state_.tb.Value()) + 273.15);

@@ -1,5 +1,6 @@
 #include "number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -23,6 +24,30 @@ constexpr long double kLargestWritten = 1.79769313486232e308L;
 
 [[noreturn]] void NoNumber() {
   throw CalcError("no number");
+}
+
+// The power of ten of the first significant digit of a checked number text with a point: 0 for
+// "5", -3 for "0.001", 4999 for "1" followed by 5000 zeros and "e-1". The exponent saturates
+// far beyond any range, so that no text overflows the count; a mantissa of zeros only counts as
+// far below any range.
+long long DecimalOrder(std::string_view plain) {
+  constexpr long long kSaturated = 1'000'000'000'000LL;
+  const std::size_t exponentMark = plain.find('e');
+  const std::string_view mantissa = plain.substr(0, exponentMark);
+  const std::size_t first = mantissa.find_first_of("123456789");
+  if (first == std::string_view::npos) return -kSaturated;
+  const auto point = static_cast<long long>(std::min(mantissa.find('.'), mantissa.size()));
+  const auto firstAt = static_cast<long long>(first);
+  long long order = firstAt < point ? point - firstAt - 1 : point - firstAt;
+  if (exponentMark != std::string_view::npos) {
+    std::size_t i = exponentMark + 1;
+    const bool negative = plain[i] == '-';
+    if (plain[i] == '-' || plain[i] == '+') ++i;
+    long long exponent = 0;
+    for (; i < plain.size(); ++i) exponent = std::min(kSaturated, exponent * 10 + (plain[i] - '0'));
+    order += negative ? -exponent : exponent;
+  }
+  return order;
 }
 
 }  // namespace
@@ -70,7 +95,8 @@ double TextToNumber(std::string_view text, char decimalSeparator) {
   if (error == std::errc::result_out_of_range) {
     // Too small for a double reads as zero; too large is an overflow, except up to the text that
     // NumberToText writes for the largest double (15 digits, rounded up), which reads as that
-    // double. The wider long double tells which; beyond its range the exponent's sign does.
+    // double. The wider long double tells which; beyond its range the power of ten of the first
+    // significant digit does.
     const bool negative = plain.front() == '-';
     long double wide = 0;
     const auto [wideEnd, wideError] =
@@ -84,8 +110,7 @@ double TextToNumber(std::string_view text, char decimalSeparator) {
         return negative ? -largest : largest;
       }
     } else {
-      const auto mantissaEnd = plain.find('e');
-      tiny = mantissaEnd != std::string::npos && plain.find('-', mantissaEnd) != std::string::npos;
+      tiny = DecimalOrder(plain) < 0;
     }
     if (!tiny) throw CalcError("overflow");
     return negative ? -0.0 : 0.0;
@@ -127,7 +152,9 @@ void RoundDigits(const double& value, double& result, const int& digits) {
   const double k = std::floor(logarithm);
   const double scale = std::pow(10.0, k + 1);
   const double quantum = scale / std::pow(10.0, digits);
-  if (!std::isfinite(scale) || !(quantum > 0) || !std::isfinite(quantum)) {
+  // Below the smallest normal double the quantum loses digits, and so would the result.
+  if (!std::isfinite(scale) || !(quantum >= std::numeric_limits<double>::min()) ||
+      !std::isfinite(quantum)) {
     throw CalcError("overflow");
   }
   const double n = std::floor(magnitude / quantum + 0.5);

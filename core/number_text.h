@@ -10,7 +10,7 @@ namespace rivantix {
 // Reads a field text: blanks around it, an optional sign, digits with at most one decimal
 // separator and digits on at least one side of it, an optional exponent (E or e, optional sign,
 // digits). Fails with CalcError on the empty text, on blanks only, on anything else and on a
-// number beyond the double range.
+// number beyond the double range; a number too small for a double reads as 0.
 double TextToNumber(std::string_view text, char decimalSeparator);
 
 // Writes a number with 15 significant digits: plain from 1E-04 up to below 1E+15, exponent form
@@ -24,7 +24,7 @@ void Log10(const double& x, double& result);
 
 // Rounds to `digits` significant digits, halves away from zero, each step in double precision:
 // the quantum is 10^(k+1) / 10^digits and the result the plain product n * quantum. Fails with
-// CalcError where the scale or the quantum leaves the double range.
+// CalcError where the scale or the quantum leaves the range of normal doubles.
 void RoundDigits(const double& value, double& result, const int& digits);
 void RoundDigits(const OptionalNumber& value, OptionalNumber& result, const int& digits);
 

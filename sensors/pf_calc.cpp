@@ -6,7 +6,7 @@
 namespace rivantix {
 
 void PfCalc(Form& form, const OptionalNumber& sensor, const OptionalNumber& Di, double& PF,
-            OptionalNumber& tbmin, double& tbmax, OptionalNumber& pbmax) {
+            OptionalNumber& tbmin, double& tbmax, OptionalNumber& pbmax, bool& sensorFits) {
   const SensorRow* row = SensorByIndex(sensor.Value());
   const double di = Di.Value();
   double firstDiameter = 0;  // no row: an empty first diameter, which counts as 0
@@ -25,7 +25,8 @@ void PfCalc(Form& form, const OptionalNumber& sensor, const OptionalNumber& Di, 
     }
     firstDiameter = p[0].diameter;
   }
-  if (di < firstDiameter) form.Notice(messages::kSensorTooLarge);
+  sensorFits = di >= firstDiameter;
+  if (!sensorFits) form.Notice(messages::kSensorTooLarge);
 }
 
 }  // namespace rivantix

@@ -38,9 +38,32 @@ class RunTest : public ::testing::Test {
     form.SetText(Field::txtProfilfaktor, profileFactor);
   }
 
+  // One run on a new form and a new calculation state: input, the old outcome that was wrong,
+  // the messages and the field texts now.
+  struct RunCase {
+    bool entryMode;
+    Texts input;
+    const char* before;
+    Messages messages;
+    Texts after;
+  };
+  void RunFresh(const RunCase& c) {
+    form = MemoryForm();
+    calc.State() = CalcState();
+    if (c.entryMode) form.Select(Option::optPfEingabe);
+    Fill(c.input);
+    const std::string where = "case with the old outcome: " + std::string(c.before);
+    EXPECT_EQ(Run(), c.messages) << where;
+    for (const auto& [field, text] : c.after) {
+      EXPECT_EQ(Text(field), text) << where << ", field " << static_cast<int>(field);
+    }
+  }
+
   MemoryForm form;
   Calculation calc{form, ','};
 };
+
+using F = Field;
 
 TEST_F(RunTest, TypicalRequestWithSensorPW25) {
   Fill({{Field::txtvbp, "5"}, {Field::txtDurchmesser, "100"}});
@@ -66,7 +89,6 @@ TEST_F(RunTest, EachLeadingFieldDerivesItsConditionAndWithAllValuesTheOther) {
     bool conditions;
     Texts expected;  // "" for a field left empty
   };
-  using F = Field;
   const Texts none = {{F::txtvbp, ""}, {F::txtvbm, ""}, {F::txtVb, ""},
                       {F::txtvnp, ""}, {F::txtvnm, ""}, {F::txtVn, ""}};
   auto with = [&](Texts texts) {
@@ -79,10 +101,8 @@ TEST_F(RunTest, EachLeadingFieldDerivesItsConditionAndWithAllValuesTheOther) {
   const Texts standard = {{F::txtvnp, "8"}, {F::txtvnm, "4"}, {F::txtVn, "113,09734"}};
   Texts both = with(operating);
   for (const auto& [f, t] : standard) both[f] = t;
-  // A volume flow leads with 8 digits, so the velocities it gives are no longer whole.
-  Texts fromVb = both;
-  fromVb[F::txtvnp] = "8,0000003";
-  fromVb[F::txtvnm] = "4,0000002";
+  // A volume flow typed with 8 digits gives velocities that are no longer whole; the other
+  // condition's volume flow, converted exactly, gives them whole again.
   const Texts fromVn = {{F::txtvbp, "4,0000002"}, {F::txtvbm, "2,0000001"},
                         {F::txtVb, "56,54867"},   {F::txtvnp, "8,0000003"},
                         {F::txtvnm, "4,0000002"}, {F::txtVn, "113,09734"}};
@@ -94,7 +114,7 @@ TEST_F(RunTest, EachLeadingFieldDerivesItsConditionAndWithAllValuesTheOther) {
       {F::txtvbm, true, true, both},
       {F::txtVb, false, true, with({{F::txtVb, "56,548668"}})},
       {F::txtVb, true, false, with(operating)},
-      {F::txtVb, true, true, fromVb},
+      {F::txtVb, true, true, both},
       {F::txtvnp, false, true, with({{F::txtvnp, "8"}, {F::txtvnm, "4"}})},
       {F::txtvnp, true, false, with(standard)},
       {F::txtvnp, true, true, both},
@@ -135,7 +155,7 @@ TEST_F(RunTest, LitresPerMinuteOnBothSides) {
   EXPECT_EQ(Text(Field::txtVn), "1884,9556");
 }
 
-TEST_F(RunTest, RoundedHandOverWithOneDigit) {
+TEST_F(RunTest, HandOverWithOneDigitDerivesFromTheExactConvertedValue) {
   form.SetDigitsPosition(1);
   EntryMode("0,6");
   Fill({{Field::txtvbp, "1,234"},
@@ -146,7 +166,7 @@ TEST_F(RunTest, RoundedHandOverWithOneDigit) {
   EXPECT_EQ(Text(Field::txtvbp), "1");
   EXPECT_EQ(Text(Field::txtvnp), "2");
   EXPECT_EQ(Text(Field::txtvnm), "1");
-  EXPECT_EQ(Text(Field::txtVn), "30");
+  EXPECT_EQ(Text(Field::txtVn), "40");  // 41.87; from the rounded 2 m/s it was 30
 }
 
 TEST_F(RunTest, DigitsAreTakenAfreshAtEveryRun) {
@@ -162,62 +182,110 @@ TEST_F(RunTest, DigitsAreTakenAfreshAtEveryRun) {
   EXPECT_EQ(calc.State().Stellen, 3);
 }
 
-TEST_F(RunTest, ProfileFactorMessagesAndTheirOrder) {
-  // M1: entry mode, no profile factor; the derivation still runs with the factor from before.
-  EntryMode("");
-  Fill({{Field::txtvbp, "2"}});
-  EXPECT_EQ(Run(), Messages{kM1});
-  EXPECT_EQ(Text(Field::txtvbm), "0");
-
-  // M2: calculation mode, no diameter; the profile factor field keeps its text.
-  form.Select(Option::optPfBerechnen);
-  Fill({{Field::txtProfilfaktor, "typed"}, {Field::txtvbp, "2"}});
-  EXPECT_EQ(Run(), Messages{kM2});
-  EXPECT_EQ(Text(Field::txtProfilfaktor), "typed");
-  EXPECT_TRUE(calc.State().SensorNr.IsEmpty());
-
-  // M3 then M4, then the profile factor is shown and the flow derived.
-  Fill({{Field::txtDurchmesser, "100"},
-        {Field::txtBetriebstemperatur, "600"},
-        {Field::txtBetriebsdruck, "12"}});
-  EXPECT_EQ(Run(), (Messages{kM3, kM4}));
-  EXPECT_EQ(Text(Field::txtProfilfaktor), "0,849");
-  EXPECT_EQ(Text(Field::txtvbm), "1,698");
-
-  // Sensor too large, then the limits, with the profile factor from before.
-  Fill({{Field::txtDurchmesser, "40"}});
-  EXPECT_EQ(Run(), (Messages{kTooLarge, kM3, kM4}));
-  EXPECT_EQ(Text(Field::txtProfilfaktor), "0,849");
-  EXPECT_EQ(Text(Field::txtDurchmesser), "40");
+// Where the run ends without a profile factor of its own: nothing is derived.
+TEST_F(RunTest, ProfileFactorMessagesEndTheRun) {
+  const RunCase cases[] = {
+      {true,
+       {{F::txtvbp, "2"}},
+       "M1, then derived with an earlier factor",
+       {kM1},
+       {{F::txtvbm, ""}}},
+      {false,
+       {{F::txtProfilfaktor, "0,7"}, {F::txtvbp, "2"}},
+       "M2, then derived with an earlier factor",
+       {kM2},
+       {{F::txtProfilfaktor, ""}, {F::txtvbm, ""}}},
+      {false,
+       {{F::txtDurchmesser, "40"}, {F::txtvbp, "2"}},
+       "too large, then derived with an earlier factor",
+       {kTooLarge},
+       {{F::txtProfilfaktor, ""}, {F::txtvbm, ""}, {F::txtDurchmesser, "40"}}},
+      {false,
+       {{F::txtDurchmesser, "40"},
+        {F::txtBetriebstemperatur, "600"},
+        {F::txtBetriebsdruck, "12"},
+        {F::txtvbp, "2"}},
+       "the same, after M3 and M4",
+       {kTooLarge, kM3, kM4},
+       {{F::txtProfilfaktor, ""}, {F::txtvbm, ""}}},
+      {false,
+       {{F::txtDurchmesser, "100"},
+        {F::txtBetriebstemperatur, "600"},
+        {F::txtBetriebsdruck, "12"},
+        {F::txtvbp, "2"}},
+       "unchanged: M3 and M4 do not end the run",
+       {kM3, kM4},
+       {{F::txtProfilfaktor, "0,849"}, {F::txtvbm, "1,698"}}},
+  };
+  for (const RunCase& c : cases) RunFresh(c);
 }
 
-TEST_F(RunTest, LimitsAreStrictAndCompareStoredValues) {
+// Calculation mode checks the diameter before it uses it: no profile factor for another diameter,
+// no sensor, no limits.
+TEST_F(RunTest, CalculationModeRefusesADiameterNotAboveZero) {
+  const RunCase cases[] = {
+      {false,
+       {{F::txtDurchmesser, "abc"}},
+       "the last diameter written over the text, no message",
+       {kPositive},
+       {{F::txtDurchmesser, "abc"}}},
+      {false, {{F::txtDurchmesser, "  "}}, "the same", {kPositive}, {{F::txtDurchmesser, "  "}}},
+      {false,
+       {{F::txtDurchmesser, "100.5"}},
+       "the same",
+       {kPositive},
+       {{F::txtDurchmesser, "100.5"}}},
+      {false,
+       {{F::txtDurchmesser, "-100"}},
+       "too large, then the derivation refused it",
+       {kPositive},
+       {{F::txtDurchmesser, "-100"}}},
+      {false,
+       {{F::txtDurchmesser, "0,0"}},
+       "too large, and a volume flow of 0",
+       {kPositive},
+       {{F::txtDurchmesser, "0,0"}}},
+  };
+  for (RunCase c : cases) {
+    c.input[F::txtProfilfaktor] = "0,7";
+    c.input[F::txtBetriebstemperatur] = "600";
+    c.input[F::txtvbp] = "2";
+    c.after[F::txtProfilfaktor] = "";
+    c.after[F::txtvbm] = "";
+    RunFresh(c);
+    EXPECT_TRUE(calc.State().SensorNr.IsEmpty());
+    EXPECT_TRUE(calc.State().tbmin.IsEmpty());
+  }
+}
+
+// M3 and M4 compare this run's field values, each field on its own, strictly; an empty field or
+// one without a number is not tested. One calculation, run after run.
+TEST_F(RunTest, LimitWarningsComeFromThisRunsValues) {
   struct Case {
     std::string temperature, pressure;
-    Messages expected;
+    Messages before;
+    Messages now;
   };
   const Case cases[] = {
-      {"550", "11", {}},      {"-40", "1", {}},      {"550,5", "1", {kM3}},
-      {"-40,5", "1", {kM3}},  {"20", "11,5", {kM4}}, {"600", "12", {kM3, kM4}},
-      {"20", "", {kM3, kM4}},  // an empty pressure: neither value is read, the last ones stay
+      {"20", "", {}, {}},  // nothing stored before: both counted as 0
+      {"550", "11", {}, {}},
+      {"-40", "1", {}, {}},
+      {"550,5", "1", {kM3}, {kM3}},
+      {"-40,5", "1", {kM3}, {kM3}},
+      {"20", "11,5", {kM4}, {kM4}},
+      {"600", "12", {kM3, kM4}, {kM3, kM4}},
+      {"600", "", {kM3, kM4}, {kM3}},  // before: neither read, the stored 12 warned
+      {"", "12", {kM3, kM4}, {kM4}},
+      {"", "", {kM3, kM4}, {}},
+      {"x", "12", {kM4}, {kM4}},
+      {"20", "x", {kM4}, {}},
+      {"-600", "1E5000", {kM3, kM4}, {kM3}},
   };
   Fill({{Field::txtDurchmesser, "100"}});
   for (const Case& c : cases) {
     Fill({{Field::txtBetriebstemperatur, c.temperature}, {Field::txtBetriebsdruck, c.pressure}});
-    EXPECT_EQ(Run(), c.expected) << c.temperature << " " << c.pressure;
+    EXPECT_EQ(Run(), c.now) << c.temperature << " " << c.pressure;
   }
-}
-
-TEST_F(RunTest, StoredTemperatureOutlivesTheFieldAndTheClearing) {
-  Fill({{Field::txtDurchmesser, "100"},
-        {Field::txtBetriebstemperatur, "20"},
-        {Field::txtBetriebsdruck, ""}});
-  EXPECT_TRUE(Run().empty());  // never stored: both count as 0
-
-  Fill({{Field::txtBetriebstemperatur, "600"}, {Field::txtBetriebsdruck, "1"}});
-  EXPECT_EQ(Run(), Messages{kM3});
-  Fill({{Field::txtBetriebstemperatur, ""}, {Field::txtBetriebsdruck, ""}});
-  EXPECT_EQ(Run(), Messages{kM3});
 }
 
 TEST_F(RunTest, EntryModeKeepsTheTypedFactorAndCalculationModeRewritesTheDiameter) {
@@ -236,16 +304,46 @@ TEST_F(RunTest, EntryModeKeepsTheTypedFactorAndCalculationModeRewritesTheDiamete
 
 TEST_F(RunTest, FirstNonEmptyFlowFieldLeads) {
   EntryMode("0,5");
-  Fill({{Field::txtvbm, "1"}, {Field::txtVn, "keep"}, {Field::txtDurchmesser, "100"}});
+  Fill({{Field::txtvbm, "1"}, {Field::txtVn, "later"}, {Field::txtDurchmesser, "100"}});
   EXPECT_TRUE(Run().empty());
   EXPECT_EQ(Text(Field::txtvbp), "2");
-  EXPECT_EQ(Text(Field::txtVn), "keep");
   EXPECT_EQ(calc.State().FromBetrieb, 1);
 
   Fill({{Field::txtvbp, ""}, {Field::txtvbm, ""}, {Field::txtVb, ""}, {Field::txtvnp, "0"}});
   EXPECT_TRUE(Run().empty());  // 0 passes the sign check
   EXPECT_EQ(Text(Field::txtVn), "0");
   EXPECT_EQ(calc.State().FromBetrieb, 0);
+}
+
+// Once the leading field passed its check, the other five are emptied: every flow field shows
+// the leading value, a value of this run, or nothing.
+TEST_F(RunTest, NoResultOfAnEarlierRunStays) {
+  const Texts stale = {
+      {F::txtvbm, "9"}, {F::txtVb, "9"}, {F::txtvnp, "9"}, {F::txtvnm, "9"}, {F::txtVn, "9"}};
+  const RunCase cases[] = {
+      {true,
+       {{F::txtProfilfaktor, "0,5"}, {F::txtvbm, "1"}, {F::txtVn, "9"}},
+       "txtVn kept",
+       {},
+       {{F::txtvbp, "2"}, {F::txtVb, ""}, {F::txtVn, ""}}},
+      {true,
+       {{F::txtProfilfaktor, "0,5"}, {F::txtvbp, "1"}, {F::txtDurchmesser, "100"}},
+       "the standard fields kept",
+       {},
+       {{F::txtVb, "14,137167"}, {F::txtvnp, ""}, {F::txtVn, ""}}},
+      // A result that cannot be rounded stays empty.
+      {true,
+       {{F::txtProfilfaktor, "1E-5"}, {F::txtvbp, "1,234567891E-300"}},
+       "txtvbm 1,23456789999811E-305",
+       {},
+       {{F::txtvbp, "1,2345679E-300"}, {F::txtvbm, ""}}},
+      // A lead that fails its check empties nothing.
+      {true, {{F::txtProfilfaktor, "0,5"}, {F::txtvbp, "-1"}}, "the same", {kPositive}, stale},
+  };
+  for (RunCase c : cases) {
+    for (const auto& [field, text] : stale) c.input.emplace(field, text);
+    RunFresh(c);
+  }
 }
 
 TEST_F(RunTest, AllFlowFieldsEmptyShowsTheProfileFactorOnly) {
@@ -255,44 +353,82 @@ TEST_F(RunTest, AllFlowFieldsEmptyShowsTheProfileFactorOnly) {
   EXPECT_TRUE(calc.State().Done.Value() == 0);
 }
 
-TEST_F(RunTest, BadInput) {
-  // Entry mode, negative profile factor: the notice, and the run ends before the flow.
-  EntryMode("-1");
-  Fill({{Field::txtvbp, "2"}});
-  EXPECT_EQ(Run(), Messages{kPositive});
-  EXPECT_EQ(Text(Field::txtvbm), "");
-
-  // Entry mode, no number, with PosOk 0 from before: the run ends silently.
-  EntryMode("x");
-  EXPECT_TRUE(Run().empty());
-  EXPECT_EQ(Text(Field::txtvbm), "");
-
-  // With PosOk 1 from before: the factor from before (0 here) and the derivation goes on.
-  EntryMode("0,5");
-  Run();
-  EXPECT_EQ(Text(Field::txtvbm), "1");
-  EntryMode("x");
-  Fill({{Field::txtvbp, "4"}});
-  EXPECT_TRUE(Run().empty());
-  EXPECT_EQ(Text(Field::txtvbm), "2");
-  EXPECT_EQ(calc.State().Pf, 0.5);
+// A text that TextToNumber refuses, blanks only included, gets the notice and ends the run,
+// or the routine, as a negative number does.
+TEST_F(RunTest, NoNumberGetsTheNoticeAndEndsTheRun) {
+  const RunCase cases[] = {
+      {true,
+       {{F::txtProfilfaktor, "x"}, {F::txtvbp, "2"}},
+       "silent end, or derived with an earlier factor",
+       {kPositive},
+       {{F::txtvbm, ""}}},
+      {true,
+       {{F::txtProfilfaktor, "  "}, {F::txtvbp, "2"}},
+       "the same",
+       {kPositive},
+       {{F::txtvbm, ""}}},
+      {true,
+       {{F::txtProfilfaktor, "0,5"}, {F::txtvbp, "5.5"}, {F::txtvbm, "1"}},
+       "silent end, or a silent routine failure",
+       {kPositive},
+       {{F::txtvbp, "5.5"}, {F::txtvbm, "1"}}},
+      {true,
+       {{F::txtProfilfaktor, "0,5"}, {F::txtvbp, "  "}, {F::txtVb, "1"}},
+       "the same",
+       {kPositive},
+       {{F::txtVb, "1"}}},
+      {true,
+       {{F::txtProfilfaktor, "0,5"}, {F::txtvbp, "2"}, {F::txtDurchmesser, "abc"}},
+       "both velocities, then a silent failure",
+       {kPositive},
+       {{F::txtvbm, "1"}, {F::txtDurchmesser, "abc"}, {F::txtVb, ""}}},
+      {false,
+       {{F::txtDurchmesser, "100"}, {F::txtvbp, "1E5000"}},
+       "silent end",
+       {kPositive},
+       {{F::txtProfilfaktor, "0,849"}, {F::txtvbm, ""}}},
+  };
+  for (const RunCase& c : cases) RunFresh(c);
 }
 
-TEST_F(RunTest, BadDiameterInCalculationMode) {
-  // No number: the last diameter read is written back, or the empty text if none was.
-  Fill({{Field::txtDurchmesser, "abc"}, {Field::txtvbp, "1"}});
-  EXPECT_EQ(Run(), Messages{kTooLarge});
-  EXPECT_EQ(Text(Field::txtDurchmesser), "");
-  Fill({{Field::txtDurchmesser, "100"}});
-  Run();
-  Fill({{Field::txtDurchmesser, "abc"}, {Field::txtvbp, "1"}});
-  EXPECT_TRUE(Run().empty());
-  EXPECT_EQ(Text(Field::txtDurchmesser), "100");
-  EXPECT_EQ(Text(Field::txtVb), "24,004909");
-
-  // Negative: too large for the sensor, then the derivation rejects the diameter.
-  Fill({{Field::txtDurchmesser, "-100"}, {Field::txtvbp, "1"}});
-  EXPECT_EQ(Run(), (Messages{kTooLarge, kPositive}));
+// The profile factor, the diameter and the pressures must be above 0; a leading 0 still passes.
+TEST_F(RunTest, ZeroIsRefusedWhereItCannotBeUsed) {
+  const Texts conditions = {{F::txtBetriebsdruck, "0"}, {F::txtBetriebstemperatur, "0"}};
+  Texts zeroPressure = {{F::txtProfilfaktor, "0,5"}, {F::txtvbp, "1"}, {F::txtDurchmesser, "100"}};
+  zeroPressure.insert(conditions.begin(), conditions.end());
+  const RunCase cases[] = {
+      {true,
+       {{F::txtProfilfaktor, "0"}, {F::txtvbm, "1"}},
+       "a silent division failure",
+       {kPositive},
+       {{F::txtvbp, ""}}},
+      {true,
+       {{F::txtProfilfaktor, "0,0"}, {F::txtvbp, "1"}},
+       "a mean velocity of 0",
+       {kPositive},
+       {{F::txtvbm, ""}}},
+      {true,
+       {{F::txtProfilfaktor, "0,5"}, {F::txtVb, "1"}, {F::txtDurchmesser, "0"}},
+       "a silent division failure",
+       {kPositive},
+       {{F::txtvbm, ""}}},
+      {true,
+       {{F::txtProfilfaktor, "0,5"}, {F::txtvbm, "1"}, {F::txtDurchmesser, "0"}},
+       "a volume flow of 0",
+       {kPositive},
+       {{F::txtvbp, "2"}, {F::txtVb, ""}}},
+      {true,
+       zeroPressure,
+       "standard values of 0",
+       {kPositive},
+       {{F::txtVb, "14,137167"}, {F::txtvnp, ""}}},
+      {true,
+       {{F::txtProfilfaktor, "0,5"}, {F::txtvbp, "0"}, {F::txtDurchmesser, "100"}},
+       "the same: a leading 0 passes",
+       {},
+       {{F::txtvbm, "0"}, {F::txtVb, "0"}}},
+  };
+  for (const RunCase& c : cases) RunFresh(c);
 }
 
 TEST_F(RunTest, BadOperatingConditionReadsTheOtherOne) {
@@ -304,8 +440,7 @@ TEST_F(RunTest, BadOperatingConditionReadsTheOtherOne) {
   EXPECT_EQ(calc.State().pb.Value(), 12);
 }
 
-TEST_F(RunTest, BadLeadingFlowValue) {
-  // Negative, calculation mode: the profile factor and the limit messages come first.
+TEST_F(RunTest, NegativeLeadingFlowValueEndsTheRunAfterTheProfileFactor) {
   Fill({{Field::txtDurchmesser, "100"},
         {Field::txtBetriebstemperatur, "600"},
         {Field::txtBetriebsdruck, "1"},
@@ -314,26 +449,6 @@ TEST_F(RunTest, BadLeadingFlowValue) {
   EXPECT_EQ(Text(Field::txtProfilfaktor), "0,849");
   EXPECT_EQ(Text(Field::txtvbm), "");
   EXPECT_EQ(Text(Field::txtvbp), "-5");
-
-  // No number after a failed check: silent end. After a passed one: the routine fails at once.
-  Fill({{Field::txtBetriebstemperatur, "20"}, {Field::txtvbp, "x"}, {Field::txtvbm, "1"}});
-  EXPECT_TRUE(Run().empty());
-  EXPECT_EQ(Text(Field::txtvbm), "1");
-  EXPECT_EQ(Text(Field::txtVb), "");
-
-  Fill({{Field::txtvbp, ""}});
-  Run();
-  Fill({{Field::txtvbp, "x"}, {Field::txtvbm, "1"}});
-  form.writes.clear();
-  EXPECT_TRUE(Run().empty());
-  EXPECT_EQ(form.writes, (std::vector<Field>{Field::txtDurchmesser, Field::txtProfilfaktor}));
-  EXPECT_EQ(calc.State().Done.Value(), 1);
-  EXPECT_EQ(Text(Field::txtvbm), "1");
-
-  // Blanks only are not empty: they lead and fail.
-  Fill({{Field::txtvbp, "  "}, {Field::txtvbm, "1"}, {Field::txtVb, ""}});
-  Run();
-  EXPECT_EQ(Text(Field::txtVb), "");
 }
 
 TEST_F(RunTest, MessageInsideTheDerivationEndsTheRun) {
@@ -344,7 +459,6 @@ TEST_F(RunTest, MessageInsideTheDerivationEndsTheRun) {
         {Field::txtBetriebstemperatur, "0"}});
   EXPECT_EQ(Run(), Messages{kPositive});
   EXPECT_EQ(Text(Field::txtvnp), "");
-  EXPECT_EQ(calc.State().pb.Value(), -2);
 }
 
 TEST(RunPointLocale, WritesAndReadsPointDecimals) {

@@ -107,15 +107,38 @@ TEST_F(DerivationTest, FactorOneGivesTheSameDigitsOnBothSides) {
   }
 }
 
-TEST_F(DerivationTest, MirrorStartsFromTheRoundedConvertedValue) {
-  Prepare(0.6, 1, 1);
-  Conditions(2);
-  Set(Field::txtvbp, "1,234");
-  Set(Field::txtDurchmesser, "100");
-  calc.CalcFromvbp();
-  EXPECT_EQ(Text(Field::txtvnp), "2");
-  EXPECT_EQ(Text(Field::txtvnm), "1");
-  EXPECT_EQ(Text(Field::txtVn), "30");  // 40 from the unrounded value
+// The mirror derives its condition from the converted value before rounding; only its writes
+// are rounded.
+TEST_F(DerivationTest, MirrorStartsFromTheExactConvertedValue) {
+  struct Case {
+    int digits;
+    Field lead;
+    std::string leadText;
+    void (Calculation::*routine)();
+    double pf;
+    Field shown;
+    std::string before;  // from the rounded converted value
+    std::string now;
+  };
+  using F = Field;
+  const Case cases[] = {
+      // 2.468 m/s at standard conditions: the mean velocity 1.4808 gives 41.87 Nm3/h.
+      {1, F::txtvbp, "1,234", &Calculation::CalcFromvbp, 0.6, F::txtvnp, "2", "2"},
+      {1, F::txtvbp, "1,234", &Calculation::CalcFromvbp, 0.6, F::txtvnm, "1", "1"},
+      {1, F::txtvbp, "1,234", &Calculation::CalcFromvbp, 0.6, F::txtVn, "30", "40"},
+      // 56.548668 m3/h were rounded before the mirror took 113.09734 Nm3/h as exact.
+      {8, F::txtVb, "56,548668", &Calculation::CalcFromVb, 0.5, F::txtvnp, "8,0000003", "8"},
+      {8, F::txtVb, "56,548668", &Calculation::CalcFromVb, 0.5, F::txtvnm, "4,0000002", "4"},
+  };
+  for (const Case& c : cases) {
+    form = MemoryForm();
+    Prepare(c.pf, 1, c.digits);
+    Conditions(2);
+    Set(c.lead, c.leadText);
+    Set(Field::txtDurchmesser, "100");
+    (calc.*c.routine)();
+    EXPECT_EQ(Text(c.shown), c.now) << static_cast<int>(c.shown) << " was " << c.before;
+  }
 }
 
 TEST_F(DerivationTest, TextWritesFollowTheRoutinesOrder) {
@@ -203,6 +226,47 @@ TEST_F(DerivationTest, NegativeDiameterIsWrittenBackThenStops) {
   EXPECT_EQ(form.messages.size(), 2u);
 }
 
+// A diameter that is no number, blanks or 0 is refused like a negative one: the notice, and the
+// routine stops where it reads the diameter.
+TEST_F(DerivationTest, DiameterNotAboveZeroGetsTheNoticeAndStops) {
+  struct Case {
+    std::string diameter;
+    Field lead;
+    void (Calculation::*routine)();
+    const char* before;
+    Fields writes;
+  };
+  using F = Field;
+  const Case cases[] = {
+      {"abc", F::txtvbp, &Calculation::CalcFromvbp, "silent failure", {F::txtvbp, F::txtvbm}},
+      {"abc", F::txtVb, &Calculation::CalcFromVb, "silent failure", {F::txtVb}},
+      {"  ", F::txtvnm, &Calculation::CalcFromvnm, "silent failure", {F::txtvnm, F::txtvnp}},
+      {"0",
+       F::txtVb,
+       &Calculation::CalcFromVb,
+       "silent division failure",
+       {F::txtVb, F::txtDurchmesser}},
+      {"0,0",
+       F::txtvbm,
+       &Calculation::CalcFromvbm,
+       "a volume flow of 0",
+       {F::txtvbm, F::txtvbp, F::txtDurchmesser}},
+  };
+  for (const Case& c : cases) {
+    form = MemoryForm();
+    Prepare(0.8, 1);
+    Conditions(1);
+    Set(c.lead, "2");
+    Set(Field::txtDurchmesser, c.diameter);
+    StartRecording();
+    (calc.*c.routine)();
+    EXPECT_EQ(form.writes, c.writes) << c.diameter << " was " << c.before;
+    EXPECT_EQ(form.messages, std::vector<std::string>{messages::kOnlyPositive}) << c.diameter;
+    EXPECT_EQ(calc.State().PosOk.Value(), 0);
+  }
+  EXPECT_EQ(Text(Field::txtDurchmesser), "0");
+}
+
 TEST_F(DerivationTest, FailingStepsKeepWhatWasWritten) {
   struct Case {
     std::string diameter;
@@ -214,9 +278,6 @@ TEST_F(DerivationTest, FailingStepsKeepWhatWasWritten) {
   };
   using F = Field;
   const Case cases[] = {
-      // A diameter that is no number fails at its sign check.
-      {"abc", 0.8, F::txtvbp, &Calculation::CalcFromvbp, {F::txtvbp, F::txtvbm}, true},
-      {"abc", 0.8, F::txtVb, &Calculation::CalcFromVb, {F::txtVb}, true},
       // Dividing by a profile factor of 0 fails; multiplying by it gives 0.
       {"100", 0, F::txtvbm, &Calculation::CalcFromvbm, {F::txtvbm}, true},
       {"100",
@@ -230,14 +291,6 @@ TEST_F(DerivationTest, FailingStepsKeepWhatWasWritten) {
        F::txtvbp,
        &Calculation::CalcFromvbp,
        {F::txtvbp, F::txtvbm, F::txtDurchmesser, F::txtVb},
-       false},
-      // A diameter of 0 fails the inverse cross-section only.
-      {"0", 0.8, F::txtVb, &Calculation::CalcFromVb, {F::txtVb, F::txtDurchmesser}, true},
-      {"0",
-       0.8,
-       F::txtvbm,
-       &Calculation::CalcFromvbm,
-       {F::txtvbm, F::txtvbp, F::txtDurchmesser, F::txtVb},
        false},
       // Overflow of the cross-section.
       {"1E200",
@@ -259,15 +312,13 @@ TEST_F(DerivationTest, FailingStepsKeepWhatWasWritten) {
       EXPECT_EQ(Text(Field::txtVb), "0");
     }
     EXPECT_EQ(form.writes, c.writes) << c.diameter << " " << c.pf;
-    if (c.diameter == "abc") {
-      EXPECT_EQ(Text(Field::txtDurchmesser), "abc");
-    }
   }
   EXPECT_TRUE(form.messages.empty());
 }
 
-TEST_F(DerivationTest, FailingConversionWritesNothingOfTheOtherCondition) {
+TEST_F(DerivationTest, RefusedConversionWritesNothingOfTheOtherCondition) {
   for (const char* normdruck : {"0", "x", ""}) {
+    form = MemoryForm();
     Prepare(0.8, 1);
     Conditions(1);
     Set(Field::txtNormdruck, normdruck);
@@ -275,12 +326,9 @@ TEST_F(DerivationTest, FailingConversionWritesNothingOfTheOtherCondition) {
     Set(Field::txtvbp, "2");
     Set(Field::txtDurchmesser, "100");
     StartRecording();
-    if (*normdruck == '\0') {
-      calc.CalcFromvbp();
-      EXPECT_EQ(calc.State().NormOk, 0);
-    } else {
-      EXPECT_THROW(calc.CalcFromvbp(), CalcError);
-    }
+    calc.CalcFromvbp();
+    EXPECT_EQ(calc.State().NormOk, 0);
+    EXPECT_EQ(form.messages.size(), *normdruck == '\0' ? 0u : 1u) << normdruck;
     EXPECT_EQ(form.writes,
               (Fields{Field::txtvbp, Field::txtvbm, Field::txtDurchmesser, Field::txtVb}));
     EXPECT_EQ(Text(Field::txtvnp), "old");

@@ -45,8 +45,6 @@ TEST_F(NormConvertTest, AppliesTheIdealGasRatioInBothDirections) {
       {{"273,15", "1,013", "0", "1,013"}, 5, 1, 2.5},
       {{"20", "5", "0", "1,013"}, 1, 1, (5 * 273.15) / (1.013 * 293.15)},
       {{"20", "5", "0", "1,013"}, 1, 7, 1 / ((5 * 273.15) / (1.013 * 293.15))},
-      {{"0", "0", "0", "1,013"}, 5, 1, 0},               // a pressure of 0 passes
-      {{"-300", "1", "0", "1"}, 1, 1, 273.15 / -26.85},  // temperatures are not range-checked
   };
   for (const auto& c : cases) {
     Fill(c.conditions);
@@ -73,48 +71,54 @@ TEST_F(NormConvertTest, AnEmptyFieldConvertsNothingAndReadsNothing) {
   EXPECT_TRUE(form.messages.empty());
 }
 
-TEST_F(NormConvertTest, NegativePressureGivesOneNoticeAndKeepsTheValuesRead) {
-  Fill({"20", "-1", "15", "-2"});
-  calc.NormConvert(1, result, 1, ok);
-  EXPECT_EQ(ok, 0);
-  EXPECT_EQ(result, -99);
-  EXPECT_EQ(form.messages, std::vector<std::string>{messages::kOnlyPositive});
-  const CalcState& s = calc.State();
-  EXPECT_EQ(s.tb.Value(), 20);
-  EXPECT_EQ(s.pb.Value(), -1);
-  EXPECT_EQ(s.tn, 15);
-  EXPECT_EQ(s.pn.Value(), -2);
-  EXPECT_EQ(s.PosOk.Value(), 0);
-
-  form.messages.clear();
-  Fill({"20", "1", "15", "-2"});
-  calc.NormConvert(1, result, 1, ok);
-  EXPECT_EQ(ok, 0);
-  EXPECT_EQ(form.messages.size(), 1u);
+// The four inputs are checked in the order operating temperature, operating pressure, standard
+// temperature, standard pressure; the first bad one gets its message, and nothing is converted
+// or stored.
+TEST_F(NormConvertTest, TheFirstBadInputGetsOneMessageAndNothingIsConverted) {
+  const std::string m5 = messages::M5TemperatureAboveAbsoluteZero(',');
+  const std::string positive = messages::kOnlyPositive;
+  struct Case {
+    Conditions conditions;
+    const char* before;  // what the conversion did with it before
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"-300", "1", "0", "1"}, "negative factor, no message", m5},
+      {{"-273,15", "1", "0", "1"}, "silent division failure", m5},
+      {{"x", "1", "0", "1"}, "silent failure", m5},
+      {{"  ", "1", "0", "1"}, "silent failure", m5},
+      {{"20", "1", "-273,15", "1"}, "factor 0, no message", m5},
+      {{"20", "0", "0", "1,013"}, "factor 0, no message", positive},
+      {{"20", "-1", "15", "-2"}, "the same message", positive},
+      {{"20", "x", "0", "1"}, "silent failure", positive},
+      {{"20", "1", "0", "0"}, "silent division failure", positive},
+      {{"20", "1", "0", "1.013"}, "silent failure", positive},
+      {{"20", "1", "0", "-1"}, "the same message", positive},
+      {{"20", "1E5000", "0", "1"}, "silent failure", positive},
+      {{"-300", "-1", "x", "0"}, "the pressure's message", m5},
+      {{"20", "-1", "-300", "0"}, "the same message", positive},
+  };
+  for (const Case& c : cases) {
+    Fill(c.conditions);
+    form.messages.clear();
+    ok = 7;
+    calc.NormConvert(1, result, 1, ok);
+    const std::string where = c.conditions.tb + " " + c.conditions.pb + " " + c.conditions.tn +
+                              " " + c.conditions.pn + " (before: " + c.before + ")";
+    EXPECT_EQ(ok, 0) << where;
+    EXPECT_EQ(result, -99) << where;
+    EXPECT_EQ(form.messages, std::vector<std::string>{c.message}) << where;
+  }
+  EXPECT_TRUE(calc.State().tb.IsEmpty());
+  EXPECT_TRUE(calc.State().pn.IsEmpty());
 }
 
-TEST_F(NormConvertTest, FailuresLeaveTheResultUnwritten) {
-  const Conditions failing[] = {
-      {"20", "1", "0", "0"},               // standard pressure 0: zero denominator
-      {"-273,15", "1", "0", "1"},          // absolute zero: zero denominator
-      {"20", "x", "0", "1"},               // no number
-      {"20", "1", "0", "1.013"},           // a point where the comma is the separator
-      {"20", "1E300", "1E300", "1E-300"},  // overflow
-  };
-  for (const auto& c : failing) {
-    Fill(c);
-    ok = 7;
-    EXPECT_THROW(calc.NormConvert(1, result, 1, ok), CalcError) << c.pb << " " << c.pn;
-    EXPECT_EQ(ok, 0);
-    EXPECT_EQ(result, -99);
-  }
-  // A factor of 0 only fails in the direction that divides by it.
-  Fill({"20", "0", "0", "1"});
-  calc.NormConvert(1, result, 1, ok);
-  EXPECT_EQ(result, 0);
-  result = -99;
-  EXPECT_THROW(calc.NormConvert(1, result, 0, ok), CalcError);
+TEST_F(NormConvertTest, AnOverflowFailsAndLeavesTheResultUnwritten) {
+  Fill({"20", "1E300", "1E300", "1E-300"});
+  EXPECT_THROW(calc.NormConvert(1, result, 1, ok), CalcError);
+  EXPECT_EQ(ok, 0);
   EXPECT_EQ(result, -99);
+  EXPECT_TRUE(form.messages.empty());
 }
 
 TEST(NormConvertPointLocale, ReadsPointDecimals) {
@@ -128,6 +132,12 @@ TEST(NormConvertPointLocale, ReadsPointDecimals) {
   calc.NormConvert(5, result, 1, ok);
   EXPECT_EQ(ok, 1);
   EXPECT_DOUBLE_EQ(result, 10);
+
+  form.SetText(Field::txtNormtemperatur, "-274");
+  calc.NormConvert(5, result, 1, ok);
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(form.messages,
+            std::vector<std::string>{"Bitte nur Temperaturen über -273.15 °C eingeben!"});
 }
 
 }  // namespace

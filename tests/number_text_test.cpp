@@ -52,6 +52,39 @@ TEST(TextToNumber, FailsOnWhatIsNoNumber) {
   EXPECT_THROW(TextToNumber("1,013", '.'), CalcError);
 }
 
+// Beyond the range of long double the power of ten of the first significant digit decides,
+// not the exponent's sign.
+TEST(TextToNumber, ReadsFarBeyondTheRangeByTheValueMeant) {
+  const std::string zeros(5000, '0');
+  struct Case {
+    std::string text;  // with a decimal comma
+    const char* before;
+    bool overflows;
+  };
+  const Case cases[] = {
+      {"1" + zeros + "E-1", "0", true},
+      {"-1" + zeros + "E-1", "0", true},
+      {"0," + zeros + "1", "an overflow", false},
+      {"-0," + zeros + "1E+4000", "an overflow", false},
+      {"0," + zeros + "1E+6000", "an overflow", true},
+      {"1E-99999999999999999999", "0", false},
+      {"1E+99999999999999999999", "an overflow", true},
+      {"1" + zeros + "E-9999", "an overflow", false},
+      {"1" + zeros + "E-10", "0", true},
+      {"1E-400", "0", false},
+  };
+  for (const Case& c : cases) {
+    const std::string where = c.text.substr(0, 12) + "… (" + std::to_string(c.text.size()) +
+                              " characters) read as " + c.before;
+    if (c.overflows) {
+      EXPECT_THROW(TextToNumber(c.text, ','), CalcError) << where;
+    } else {
+      EXPECT_EQ(TextToNumber(c.text, ','), 0) << where;
+      EXPECT_EQ(TextToNumber(WithPoint(c.text), '.'), 0) << where;
+    }
+  }
+}
+
 struct WriteCase {
   double value;
   std::string expected;  // with a decimal comma
@@ -160,6 +193,24 @@ TEST(RoundDigits, FailsWhereTheScaleLeavesTheDoubleRange) {
   EXPECT_THROW(RoundDigits(std::numeric_limits<double>::max(), result, 8), CalcError);
   EXPECT_THROW(RoundDigits(4.9e-324, result, 15), CalcError);
   EXPECT_EQ(result, 7);
+  // A quantum below the smallest normal double would give wrong last digits.
+  struct Case {
+    double value;
+    int digits;
+    const char* before;
+  };
+  const Case subnormalQuantum[] = {
+      {1.234567891e-305, 8, "1,23456789999811E-305"},
+      {1e-300, 15, "1E-300 from a subnormal quantum"},
+      {-2.5e-308, 1, "-3E-308"},
+  };
+  for (const Case& c : subnormalQuantum) {
+    EXPECT_THROW(RoundDigits(c.value, result, c.digits), CalcError)
+        << c.value << " was " << c.before;
+  }
+  EXPECT_EQ(result, 7);
+  RoundDigits(1.234567891e-290, result, 8);
+  EXPECT_EQ(NumberToText(result, ','), "1,2345679E-290");
   RoundDigits(1e300, result, 15);
   EXPECT_EQ(NumberToText(result, ','), "1E+300");
 }
@@ -172,31 +223,38 @@ TEST(Log10, IsNaturalLogarithmQuotient) {
   EXPECT_EQ(result, std::log(1000.0) / std::log(10.0));
 }
 
-TEST(CheckPositive, AcceptsZeroAndRejectsNegativesWithOneNotice) {
-  MemoryForm form;
-  OptionalNumber ok;
-  CheckPositive(form, ',', "0", ok);
-  EXPECT_EQ(ok.Value(), 1);
-  EXPECT_TRUE(form.messages.empty());
-
-  CheckPositive(form, ',', "-0,001", ok);
-  EXPECT_EQ(ok.Value(), 0);
-  ASSERT_EQ(form.messages.size(), 1u);
-  EXPECT_EQ(form.messages[0], messages::kOnlyPositive);
-
-  CheckPositive(form, '.', "-0", ok);
-  EXPECT_EQ(ok.Value(), 1);
-}
-
-TEST(CheckPositive, NoNumberFailsSilentlyAndKeepsTheFlag) {
-  MemoryForm form;
-  OptionalNumber ok;
-  EXPECT_THROW(CheckPositive(form, ',', "", ok), CalcError);
-  EXPECT_TRUE(ok.IsEmpty());
-  ok = 1;
-  EXPECT_THROW(CheckPositive(form, ',', "abc", ok), CalcError);
-  EXPECT_EQ(ok.Value(), 1);
-  EXPECT_TRUE(form.messages.empty());
+// A text that is no number is refused like a negative number; with Zero::Fails, 0 is too.
+TEST(CheckPositive, RefusesNegativesAndWhatIsNoNumberWithOneNotice) {
+  struct Case {
+    std::string text;
+    Zero zero;
+    const char* before;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"0", Zero::Passes, "accepted", true},
+      {"-0", Zero::Passes, "accepted", true},
+      {"0,001", Zero::Fails, "accepted", true},
+      {"-0,001", Zero::Passes, "refused", false},
+      {"", Zero::Passes, "a silent failure, the flag kept", false},
+      {"  ", Zero::Passes, "a silent failure, the flag kept", false},
+      {"abc", Zero::Passes, "a silent failure, the flag kept", false},
+      {"1.5", Zero::Passes, "a silent failure, the flag kept", false},
+      {"1E400", Zero::Passes, "a silent failure, the flag kept", false},
+      {"0", Zero::Fails, "accepted", false},
+      {"-0", Zero::Fails, "accepted", false},
+      {"0,0E5", Zero::Fails, "accepted", false},
+      {"1E-400", Zero::Fails, "accepted", false},
+  };
+  for (const Case& c : cases) {
+    MemoryForm form;
+    OptionalNumber ok = c.accepted ? 0 : 1;
+    CheckPositive(form, ',', c.text, ok, c.zero);
+    EXPECT_EQ(ok.Value(), c.accepted ? 1 : 0) << '"' << c.text << "\" was " << c.before;
+    EXPECT_EQ(form.messages, c.accepted ? std::vector<std::string>{}
+                                        : std::vector<std::string>{messages::kOnlyPositive})
+        << c.text;
+  }
 }
 
 }  // namespace

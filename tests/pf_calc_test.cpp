@@ -25,13 +25,14 @@ struct Outcome {
   OptionalNumber tbmin;
   double tbmax = 0;
   OptionalNumber pbmax;
+  bool sensorFits = false;
   std::vector<std::string> messages;
 };
 
 Outcome Calc(const OptionalNumber& sensor, const OptionalNumber& di) {
   MemoryForm form;
   Outcome out;
-  PfCalc(form, sensor, di, out.pf, out.tbmin, out.tbmax, out.pbmax);
+  PfCalc(form, sensor, di, out.pf, out.tbmin, out.tbmax, out.pbmax, out.sensorFits);
   out.messages = form.messages;
   return out;
 }
@@ -73,6 +74,7 @@ TEST(PfCalc, InterpolatesInTheSensorsTable) {
       EXPECT_NEAR(out.pf, c.expected, 1e-12) << where;
     }
     EXPECT_EQ(out.messages.size(), c.tooLarge ? 1u : 0u) << where;
+    EXPECT_EQ(out.sensorFits, !c.tooLarge) << where;
   }
 }
 
@@ -102,6 +104,7 @@ TEST(PfCalc, WritesTheLimitsAlwaysAndWarnsAfterwards) {
       EXPECT_EQ(out.tbmax, l.tbmax);
       EXPECT_EQ(out.pbmax.Value(), l.pbmax);
       EXPECT_EQ(out.messages, std::vector<std::string>{messages::kSensorTooLarge});
+      EXPECT_FALSE(out.sensorFits);
     }
   }
 }

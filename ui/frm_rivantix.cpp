@@ -337,8 +337,10 @@ void FrmRivantix::ConnectHandlers() {
       if (checked) (handlers_.*handler)();
     });
   }
+  // Typing, deleting, pasting, cutting or undoing in a flow field counts like a click into it.
   for (const auto& [field, handler] : kFlowFieldHandlers) {
     connect(Box(field), &TextBox::clicked, this, [this, handler] { (handlers_.*handler)(); });
+    connect(Box(field), &TextBox::textEdited, this, [this, handler] { (handlers_.*handler)(); });
   }
   connect(Box(Field::txtProfilfaktor), &TextBox::clicked, this,
           [this] { handlers_.txtProfilfaktor_Click(); });
@@ -360,13 +362,23 @@ void FrmRivantix::ConnectHandlers() {
     if (digits_->value() != digitsAtDragStart_) handlers_.hscrollStellen_Change();
   });
 
-  connect(findChild<QPushButton*>("cmdBerechnen"), &QPushButton::clicked, this,
-          [this] { calculation_.cmdBerechnen_Click(); });
+  connect(findChild<QPushButton*>("cmdBerechnen"), &QPushButton::clicked, this, [this] {
+    calculation_.cmdBerechnen_Click();
+    ForgetUndoHistory();
+  });
   connect(findChild<QPushButton*>("cmdPurgeAll"), &QPushButton::clicked, this,
           [this] { handlers_.cmdPurgeAll_Click(); });
   connect(findChild<QPushButton*>("cmdExit"), &QPushButton::clicked, this,
           [this] { handlers_.cmdExit_Click(); });
   new EnterKey(*this, *findChild<QPushButton*>("cmdBerechnen"));
+}
+
+void FrmRivantix::ForgetUndoHistory() {
+  for (TextBox* box : boxes_) {
+    const int cursor = box->cursorPosition();
+    box->setText(box->text());  // a text set by the program starts a new history
+    box->setCursorPosition(cursor);
+  }
 }
 
 std::string FrmRivantix::Text(Field field) const {

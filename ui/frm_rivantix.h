@@ -46,6 +46,9 @@ class FrmRivantix : public QWidget, public Form {
   void BuildCommands();
   void ConnectHandlers();
   void OrderTabKey();
+  // Each run ends the undo history of every text box, as the run's own writes do for the boxes
+  // they reach, so that edits between runs do not pile up.
+  void ForgetUndoHistory();
 
   TextBox* Box(Field field) const { return boxes_[static_cast<std::size_t>(field)]; }
   QRadioButton* Button(Option option) const { return buttons_[static_cast<std::size_t>(option)]; }

@@ -5,6 +5,10 @@
 
 namespace rivantix {
 
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+  setMaxLength(kMaxLength);
+}
+
 void TextBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {

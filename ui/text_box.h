@@ -9,11 +9,14 @@ namespace rivantix {
 // first and the click second (at the release of the button). Hidden and disabled boxes report
 // nothing; neither does a text written by the program, nor the window becoming active again.
 // A double-click selects the whole text: a number, or the web address, is one word.
+// It takes at most kMaxLength characters; a longer paste is cut there.
 class TextBox : public QLineEdit {
   Q_OBJECT
 
  public:
-  using QLineEdit::QLineEdit;
+  static constexpr int kMaxLength = 100;
+
+  explicit TextBox(QWidget* parent);
 
  signals:
   void clicked();

@@ -47,9 +47,9 @@ TEST_F(CommandsTest, UnitSwitchConvertsTheVolumeFlowTextInPlace) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.unit) + " " + c.before);
     Open(QLocale(QLocale::German, QLocale::Germany));
-    for (const char* field : {"txtvbm", "txtVb", "txtVn"}) SetText(field, c.before);
-    SetText("txtvbm", "5");
-    SetText(c.field, c.before);
+    // Written as a run leaves them: typing into one would empty the others.
+    for (const char* field : {"txtVb", "txtVn"}) Box(field)->setText(c.before);
+    Box("txtvbm")->setText("5");
     Click(Option(c.unit));
     EXPECT_TRUE(Option(c.unit)->isChecked());
     EXPECT_EQ(Text(c.field), c.after);

@@ -122,7 +122,7 @@ TEST_F(InterlockTest, ClickIntoFlowFieldEmptiesTheOtherFive) {
     SCOPED_TRACE(clicked.toStdString());
     // The second click finds the field with the focus already.
     for (int click = 0; click < 2; ++click) {
-      for (const QString& field : kFlowFields) SetText(field, field);
+      for (const QString& field : kFlowFields) Box(field)->setText(field);
       Click(Box(clicked));
       ASSERT_EQ(FocusName(), clicked);
       for (const QString& field : kFlowFields) {

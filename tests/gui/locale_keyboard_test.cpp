@@ -132,13 +132,14 @@ TEST_P(RegionalSettings, RunWithTheFourPressureAndTemperatureValuesConverts) {
   EXPECT_TRUE(watchdog.Seen().empty());
 }
 
-// The separator of the other setting makes no number: the run skips the conversion.
+// The separator of the other setting makes no number: the run refuses it and skips the conversion.
 TEST_P(RegionalSettings, OtherSeparatorIsNoNumber) {
   const QString other = GetParam().separator == "," ? "." : ",";
   TabToAndType("txtvbp", "5");
   TabToAndType("txtDurchmesser", "100");
   TabToAndType("txtBetriebstemperatur", "20", Qt::Key_Backtab);
   TabToAndType("txtBetriebsdruck", "1" + other + "5", Qt::Key_Backtab);
+  watchdog.Expect(QMessageBox::Ok);
   PressAccessKey(Qt::Key_R);
 
   EXPECT_EQ(Text("txtvbm"), Num("4,245"));
