@@ -217,7 +217,8 @@ void FrmRivantix::BuildMarks() {
   wordmark->setObjectName("Image2");
   wordmark->setGeometry(Pixels(design::kWordmark));
 
-  auto* address = new TextBox(design::kWebAddressText, this);
+  auto* address = new TextBox(this);
+  address->setText(design::kWebAddressText);
   address->setObjectName("Text1");
   address->setGeometry(Pixels(design::kWebAddress));
   address->setFrame(false);

@@ -145,7 +145,7 @@ TEST_F(DarkSchemeTest, EveryTextReadsOnItsBackgroundInEveryState) {
 
 TEST_F(DarkSchemeTest, TypedAndFixedTextsShowReadably) {
   Type("txtvbp", "5");
-  Type("txtvbm", "5");
+  Box("txtvbm")->setText("5");  // typing would empty txtvbp
   Find("cmdBerechnen")->setFocus();  // no text cursor in the boxes
   for (const char* name : {"txtvbp", "txtvbm", "txtProfilfaktor", "txtvnp", "txtStellen", "Text1",
                            "lblvbp", "optPW25", "lblStellen1"}) {
