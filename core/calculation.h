@@ -62,8 +62,10 @@ class Calculation {
   bool PressureAboveZero(Field field);
   // The sensor's temperature and pressure limits against this run's operating values.
   void WarnAboutLimits();
-  // Finds the leading flow field and derives from it.
-  void DeriveFromLeadingField();
+  // Finds the leading flow field and derives from it; false when that field is refused.
+  bool DeriveFromLeadingField();
+  // Empties every flow field but the first one that is not empty, the leading one.
+  void EmptyFlowFieldsButLeading();
 
   Form& form_;
   char separator_;

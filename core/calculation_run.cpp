@@ -47,9 +47,23 @@ void Calculation::cmdBerechnen_Click() {
   Guarded([&] { InitPi(); });
   Guarded([&] { state_.Done = 0; });
   Guarded([&] { state_.Stellen = static_cast<std::int16_t>(form_.DigitsPosition()); });
-  if (form_.IsSelected(Option::optPfEingabe) && !ProfileFactorEntry()) return;
-  if (form_.IsSelected(Option::optPfBerechnen) && !ProfileFactorCalculation()) return;
-  DeriveFromLeadingField();
+  bool goOn = true;
+  if (form_.IsSelected(Option::optPfEingabe)) goOn = ProfileFactorEntry();
+  if (goOn && form_.IsSelected(Option::optPfBerechnen)) goOn = ProfileFactorCalculation();
+  if (goOn) goOn = DeriveFromLeadingField();
+  // A run that ends early leaves no result of an earlier run beside the leading value either.
+  if (!goOn) EmptyFlowFieldsButLeading();
+}
+
+void Calculation::EmptyFlowFieldsButLeading() {
+  bool leadingSeen = false;
+  for (const FlowField& flow : kFlowFields) {
+    if (!leadingSeen && !form_.Text(flow.field).empty()) {
+      leadingSeen = true;
+    } else {
+      form_.SetText(flow.field, "");
+    }
+  }
 }
 
 bool Calculation::ProfileFactorEntry() {
@@ -114,20 +128,19 @@ void Calculation::WarnAboutLimits() {
   }
 }
 
-void Calculation::DeriveFromLeadingField() {
+bool Calculation::DeriveFromLeadingField() {
   for (const FlowField& flow : kFlowFields) {
     const std::string text = form_.Text(flow.field);
     if (text.empty() || state_.Done.Value() != 0) continue;
     CheckPositive(form_, separator_, text, state_.PosOk);
-    if (state_.PosOk.Value() == 0) return;
+    if (state_.PosOk.Value() == 0) return false;
     // No result of an earlier run stays next to the ones this run derives.
-    for (const FlowField& other : kFlowFields) {
-      if (other.field != flow.field) form_.SetText(other.field, "");
-    }
+    EmptyFlowFieldsButLeading();
     state_.Done = 1;
     state_.FromBetrieb = flow.fromBetrieb;
     Guarded([&] { (this->*flow.routine)(); });
   }
+  return true;
 }
 
 }  // namespace rivantix

@@ -337,8 +337,19 @@ TEST_F(RunTest, NoResultOfAnEarlierRunStays) {
        "txtvbm 1,23456789999811E-305",
        {},
        {{F::txtvbp, "1,2345679E-300"}, {F::txtvbm, ""}}},
-      // A lead that fails its check empties nothing.
-      {true, {{F::txtProfilfaktor, "0,5"}, {F::txtvbp, "-1"}}, "the same", {kPositive}, stale},
+      // A run that ends early keeps the lead's text and drops the results of the earlier run.
+      {true,
+       {{F::txtProfilfaktor, "0,5"}, {F::txtvbp, "-1"}},
+       "the earlier results kept",
+       {kPositive},
+       {{F::txtvbp, "-1"}, {F::txtvbm, ""}, {F::txtVn, ""}}},
+      {true, {{F::txtvbp, "1"}}, "the same", {kM1}, {{F::txtvbp, "1"}, {F::txtVb, ""}}},
+      {false, {{F::txtvbp, "1"}}, "the same", {kM2}, {{F::txtvbp, "1"}, {F::txtvnp, ""}}},
+      {false,
+       {{F::txtDurchmesser, "20"}},
+       "the same",
+       {kTooLarge},
+       {{F::txtvbm, "9"}, {F::txtVb, ""}, {F::txtVn, ""}}},
   };
   for (RunCase c : cases) {
     for (const auto& [field, text] : stale) c.input.emplace(field, text);
@@ -371,12 +382,12 @@ TEST_F(RunTest, NoNumberGetsTheNoticeAndEndsTheRun) {
        {{F::txtProfilfaktor, "0,5"}, {F::txtvbp, "5.5"}, {F::txtvbm, "1"}},
        "silent end, or a silent routine failure",
        {kPositive},
-       {{F::txtvbp, "5.5"}, {F::txtvbm, "1"}}},
+       {{F::txtvbp, "5.5"}, {F::txtvbm, ""}}},
       {true,
        {{F::txtProfilfaktor, "0,5"}, {F::txtvbp, "  "}, {F::txtVb, "1"}},
        "the same",
        {kPositive},
-       {{F::txtVb, "1"}}},
+       {{F::txtvbp, "  "}, {F::txtVb, ""}}},
       {true,
        {{F::txtProfilfaktor, "0,5"}, {F::txtvbp, "2"}, {F::txtDurchmesser, "abc"}},
        "both velocities, then a silent failure",
