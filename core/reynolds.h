@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "form.h"
+#include "gas.h"
+
+namespace rivantix {
+
+enum class Regime { Laminar, Transitional, Turbulent };
+
+// Laminar below 2300, transitional from 2300 to below 4000, turbulent from 4000.
+Regime RegimeOf(double reynolds);
+
+// What the status line shows after a run.
+struct ReynoldsLine {
+  std::string text;  // the whole line, German, numbers with the user's decimal separator
+  bool warning;      // laminar or transitional: the window shows it as a warning
+};
+
+// Reads the fields as the run left them: the diameter, the operating mean velocity with the
+// operating pressure and temperature when both hold numbers, otherwise the standard mean velocity
+// with the standard pressure and temperature. Re = rho * v * D / mu at that state. Where a value
+// is missing, the line names it instead of a number.
+ReynoldsLine ReynoldsAfterRun(const Form& form, Gas gas, char decimalSeparator);
+
+}  // namespace rivantix
