@@ -16,8 +16,10 @@
 
 #include "connector_line.h"
 #include "fixed_texts.h"
+#include "menu_bar.h"
 #include "option_frame.h"
 #include "sensor_catalogue.h"
+#include "status_line.h"
 #include "text_box.h"
 #include "twips.h"
 #include "window_design.h"
@@ -118,6 +120,7 @@ constexpr std::array<std::pair<Field, Handler>, 6> kFlowFieldHandlers{{
 
 FrmRivantix::FrmRivantix()
     : separator_(DecimalSeparator()),
+      lastRun_(separator_),
       calculation_(*this, separator_),
       handlers_(*this, separator_, [this] { close(); }) {
   setObjectName("frmRivantix");
@@ -135,9 +138,12 @@ FrmRivantix::FrmRivantix()
   palette.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
   setPalette(palette);
   setAutoFillBackground(true);
+  BuildFrame();
 
-  // The window opens maximised; restored, it shows its client area centred on the screen.
-  const QSize client = Pixels(design::kClientArea).size();
+  // The window opens maximised; restored, it shows its client area centred on the screen, with
+  // the menu bar above and the status line below.
+  const QSize client =
+      Pixels(design::kClientArea).size() + QSize(0, menu_->sizeHint().height() + status_->height());
   setGeometry(
       QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, client, screen()->availableGeometry()));
   setWindowState(Qt::WindowMaximized);
@@ -156,7 +162,7 @@ FrmRivantix::FrmRivantix()
 
 void FrmRivantix::BuildLines() {
   for (const design::LineDesign& design : design::kLines) {
-    auto* line = new ConnectorLine(design, this);
+    auto* line = new ConnectorLine(design, formArea_);
     for (std::size_t i = 0; i < design::kSensorFrameLines.size(); ++i) {
       if (QLatin1String(design.name) == QLatin1String(design::kSensorFrameLines[i])) {
         sensorFrameLines_[i] = line;
@@ -167,12 +173,12 @@ void FrmRivantix::BuildLines() {
 
 void FrmRivantix::BuildTextBoxes() {
   for (const design::TextBoxDesign& design : design::kTextBoxes) {
-    auto* label = new QLabel(design.caption, this);
+    auto* label = new QLabel(design.caption, formArea_);
     label->setObjectName(design.labelName);
     label->setGeometry(Pixels(design.label));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* box = new TextBox(this);
+    auto* box = new TextBox(formArea_);
     box->setObjectName(design.name);
     box->setGeometry(Pixels(design.box));
     Describe(*box, design.caption, design.toolTip);
@@ -187,11 +193,11 @@ void FrmRivantix::BuildTextBoxes() {
 }
 
 void FrmRivantix::BuildMarks() {
-  auto* wordmark = new Wordmark(this);
+  auto* wordmark = new Wordmark(formArea_);
   wordmark->setObjectName("Image2");
   wordmark->setGeometry(Pixels(design::kWordmark));
 
-  auto* address = new QLineEdit(design::kWebAddressText, this);
+  auto* address = new QLineEdit(design::kWebAddressText, formArea_);
   address->setObjectName("Text1");
   address->setGeometry(Pixels(design::kWebAddress));
   address->setFrame(false);
@@ -221,7 +227,7 @@ void FrmRivantix::BuildOptions() {
     });
   };
   const auto addFrame = [this](const char* name, const char* caption, const design::Place& place) {
-    auto* frame = new OptionFrame(caption, this);
+    auto* frame = new OptionFrame(caption, formArea_);
     frame->setObjectName(name);
     frame->setGeometry(Pixels(place));
     return frame;
@@ -251,11 +257,11 @@ void FrmRivantix::BuildOptions() {
 void FrmRivantix::BuildDigitsSetting() {
   const QString name =
       QStringLiteral("%1 … %2").arg(design::kDigitsCaption1, design::kDigitsCaption2);
-  auto* before = new QLabel(design::kDigitsCaption1, this);
+  auto* before = new QLabel(design::kDigitsCaption1, formArea_);
   before->setObjectName("lblStellen1");
   before->setGeometry(Pixels(design::kDigitsLabel1));
 
-  auto* display = new TextBox(this);
+  auto* display = new TextBox(formArea_);
   display->setObjectName("txtStellen");
   display->setGeometry(Pixels(design::kDigitsBox));
   display->setAlignment(Qt::AlignRight);
@@ -265,11 +271,11 @@ void FrmRivantix::BuildDigitsSetting() {
   SetEnabled(Field::txtStellen, false);
   SetBackColour(Field::txtStellen, BackColour::WindowColour);
 
-  auto* after = new QLabel(design::kDigitsCaption2, this);
+  auto* after = new QLabel(design::kDigitsCaption2, formArea_);
   after->setObjectName("lblStellen2");
   after->setGeometry(Pixels(design::kDigitsLabel2));
 
-  digits_ = new QScrollBar(Qt::Horizontal, this);
+  digits_ = new QScrollBar(Qt::Horizontal, formArea_);
   digits_->setObjectName("hscrollStellen");
   digits_->setGeometry(Pixels(design::kDigitsScrollBar));
   digits_->setRange(design::kDigitsMinimum, design::kDigitsMaximum);
@@ -284,7 +290,7 @@ void FrmRivantix::BuildDigitsSetting() {
 
 void FrmRivantix::BuildCommands() {
   for (const design::CommandDesign& design : design::kCommands) {
-    auto* command = new QPushButton(design.caption, this);
+    auto* command = new QPushButton(design.caption, formArea_);
     command->setObjectName(design.name);
     command->setGeometry(Pixels(design.place));
     Describe(*command, QString(design.caption).remove('&'), design.toolTip);
@@ -335,7 +341,7 @@ void FrmRivantix::ConnectHandlers() {
   });
 
   connect(findChild<QPushButton*>("cmdBerechnen"), &QPushButton::clicked, this,
-          [this] { calculation_.cmdBerechnen_Click(); });
+          [this] { Calculate(); });
   connect(findChild<QPushButton*>("cmdPurgeAll"), &QPushButton::clicked, this,
           [this] { handlers_.cmdPurgeAll_Click(); });
   connect(findChild<QPushButton*>("cmdExit"), &QPushButton::clicked, this,
@@ -376,6 +382,7 @@ void FrmRivantix::SetSensorFrameVisible(bool visible) {
 }
 
 void FrmRivantix::Notice(const std::string& text) {
+  lastRun_.Noticed(text);
   QMessageBox box(QMessageBox::NoIcon, design::kNoticeTitle, QString::fromStdString(text),
                   QMessageBox::Ok, this);
   box.setTextFormat(Qt::PlainText);

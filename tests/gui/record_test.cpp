@@ -1,0 +1,139 @@
+#include <QAction>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "messages.h"
+#include "window_fixture.h"
+
+namespace rivantix::test {
+namespace {
+
+// The record's text as a PDF viewer would copy it, each run of white space made one blank.
+QString PdfText(const QString& path) {
+  QProcess process;
+  process.start("pdftotext", {"-layout", path, "-"});
+  EXPECT_TRUE(process.waitForFinished(30000));
+  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+  return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+class RecordTest : public WindowTest {
+ protected:
+  QAction* Command(const QString& text) const {
+    for (QAction* action : window->Menus()->findChildren<QAction*>()) {
+      if (action->text().remove('&') == text) return action;
+    }
+    ADD_FAILURE() << "No command " << text.toStdString();
+    return nullptr;
+  }
+
+  QString Record() {
+    const QString path = folder.filePath("record.pdf");
+    EXPECT_TRUE(window->WriteRecordPdf(path));
+    return PdfText(path);
+  }
+
+  // 5 m/s at the sensor PW25 in a pipe of 100 mm, 3 bar and 20 °C.
+  void TypicalRun() {
+    Type("txtvbp", "5");
+    Type("txtDurchmesser", "100");
+    Type("txtBetriebsdruck", "3");
+    Type("txtBetriebstemperatur", "20");
+    Click(Find("cmdBerechnen"));
+  }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(RecordTest, CommandsWaitForTheFirstRun) {
+  EXPECT_FALSE(Command("Protokoll drucken…")->isEnabled());
+  EXPECT_FALSE(Command("Protokoll als PDF speichern…")->isEnabled());
+  TypicalRun();
+  EXPECT_TRUE(Command("Protokoll drucken…")->isEnabled());
+  EXPECT_TRUE(Command("Protokoll als PDF speichern…")->isEnabled());
+}
+
+TEST_F(RecordTest, ShowsEveryInputResultAndUnitOfTheLastRun) {
+  TypicalRun();
+  const QString text = Record();
+  for (const char* expected : {
+           "Rivantix 2.2 – Berechnungsprotokoll",
+           "punktuelle Betriebsgeschwindigkeit 5 m/s << Eingabe",
+           "mittlere Betriebsgeschwindigkeit 4,245 m/s",
+           "Betriebsvolumenstrom 120,02455 m3/h",
+           "punktuelle Normgeschwindigkeit 13,797269 Nm/s",
+           "mittlere Normgeschwindigkeit 11,713881 m/s",
+           "Normvolumenstrom 331,20219 Nm3/h",
+           "Rohrinnendurchmesser Di 100 mm",
+           "Profilfaktor 0,849 -",
+           "Profilfaktor aus PW25",
+           "Betriebsdruck 3 bar abs.",
+           "Betriebstemperatur 20 °C",
+           "Normdruck 1,013 bar abs.",
+           "Normtemperatur 0 °C",
+           "Signifikante Stellen 8",
+           "Profilfaktor: Sensor PW25, aus Tabelle",
+           "Grenzen des Sensors: -40 bis 550 °C, höchstens 11 bar",
+           "Betriebswerte: Temperatur innerhalb, Druck innerhalb der Grenzen",
+           "Gas: Luft",
+           "(Luft, 3 bar, 20 °C): turbulent",
+           "Meldungen der Rechnung Keine.",
+           "Rivantix 2.2 – Seite 1 von 1",
+       }) {
+    EXPECT_TRUE(text.contains(expected)) << expected << "\nin: " << text.toStdString();
+  }
+  EXPECT_FALSE(text.contains("Eingaben nach der letzten Rechnung geändert"));
+}
+
+TEST_F(RecordTest, ListsTheMessagesOfTheRunInOrder) {
+  Type("txtvbp", "5");
+  Type("txtDurchmesser", "100");
+  Type("txtBetriebsdruck", "12");
+  Type("txtBetriebstemperatur", "600");
+  watchdog.Expect(QMessageBox::Ok);
+  watchdog.Expect(QMessageBox::Ok);
+  Click(Find("cmdBerechnen"));
+  const QString text = Record();
+  EXPECT_TRUE(
+      text.contains(QString("1. %1 2. %2").arg(messages::kM3Temperature, messages::kM4Pressure)))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains("Temperatur außerhalb, Druck außerhalb der Grenzen"));
+}
+
+TEST_F(RecordTest, NamesATypedProfileFactorAndOnlyTheLastRunsMessages) {
+  Click(Option("optPfEingabe"));
+  Type("txtvbm", "2");
+  watchdog.Expect(QMessageBox::Ok);
+  Click(Find("cmdBerechnen"));  // no profile factor
+  Type("txtProfilfaktor", "0,8");
+  Click(Find("cmdBerechnen"));
+  const QString text = Record();
+  EXPECT_TRUE(text.contains("Profilfaktor 0,8 - Profilfaktor aus Eingabe")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Profilfaktor: eingegeben"));
+  EXPECT_TRUE(text.contains("mittlere Betriebsgeschwindigkeit 2 m/s << Eingabe"));
+  EXPECT_TRUE(text.contains("Reynolds-Zahl: Rohrinnendurchmesser fehlt"));
+  EXPECT_TRUE(text.contains("Meldungen der Rechnung Keine."));
+}
+
+TEST_F(RecordTest, SaysWhenAFieldOrOptionChangedAfterTheRun) {
+  TypicalRun();
+  EXPECT_FALSE(Record().contains("Eingaben nach der letzten Rechnung geändert"));
+  Type("txtBetriebsdruck", "5");
+  const QString changed = Record();
+  EXPECT_TRUE(changed.contains("Eingaben nach der letzten Rechnung geändert"));
+  // The record still describes the run, not the fields as they are now.
+  EXPECT_TRUE(changed.contains("Betriebsdruck 3 bar abs.")) << changed.toStdString();
+  Box("txtBetriebsdruck")->backspace();
+  EXPECT_FALSE(Record().contains("Eingaben nach der letzten Rechnung geändert"));
+
+  Click(Option("optEinheitlmin2"));
+  EXPECT_TRUE(Record().contains("Eingaben nach der letzten Rechnung geändert"));
+  Click(Option("optEinheitm3h2"));
+  QTest::keyClick(Find("hscrollStellen"), Qt::Key_Left);
+  EXPECT_TRUE(Record().contains("Eingaben nach der letzten Rechnung geändert"));
+}
+
+}  // namespace
+}  // namespace rivantix::test
