@@ -1,11 +1,10 @@
-#include <QAction>
-#include <QMenuBar>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "memory_form.h"
+#include "menu_fixture.h"
 #include "messages.h"
-#include "window_fixture.h"
+#include "record_content.h"
 
 namespace rivantix::test {
 namespace {
@@ -19,29 +18,12 @@ QString PdfText(const QString& path) {
   return QString::fromUtf8(process.readAllStandardOutput()).simplified();
 }
 
-class RecordTest : public WindowTest {
+class RecordTest : public MenuTest {
  protected:
-  QAction* Command(const QString& text) const {
-    for (QAction* action : window->Menus()->findChildren<QAction*>()) {
-      if (action->text().remove('&') == text) return action;
-    }
-    ADD_FAILURE() << "No command " << text.toStdString();
-    return nullptr;
-  }
-
   QString Record() {
     const QString path = folder.filePath("record.pdf");
     EXPECT_TRUE(window->WriteRecordPdf(path));
     return PdfText(path);
-  }
-
-  // 5 m/s at the sensor PW25 in a pipe of 100 mm, 3 bar and 20 °C.
-  void TypicalRun() {
-    Type("txtvbp", "5");
-    Type("txtDurchmesser", "100");
-    Type("txtBetriebsdruck", "3");
-    Type("txtBetriebstemperatur", "20");
-    Click(Find("cmdBerechnen"));
   }
 
   QTemporaryDir folder;
@@ -133,6 +115,22 @@ TEST_F(RecordTest, SaysWhenAFieldOrOptionChangedAfterTheRun) {
   Click(Option("optEinheitm3h2"));
   QTest::keyClick(Find("hscrollStellen"), Qt::Key_Left);
   EXPECT_TRUE(Record().contains("Eingaben nach der letzten Rechnung geändert"));
+}
+
+TEST(RecordPage, ShowsTheNotesAsTheUserTypedThem) {
+  MemoryForm form(',');
+  LastRun run(',');
+  run.Begin(form);
+  run.End(form);
+  const QString html = RecordHtml({run,
+                                   Gas::Luft,
+                                   ',',
+                                   {"Halle 3 <DN 100>", "nach Umbau & Reinigung"},
+                                   false,
+                                   QDateTime(QDate(2026, 12, 13), QTime(9, 30))});
+  EXPECT_TRUE(html.contains("Messstelle:</td><td>Halle 3 &lt;DN 100&gt;")) << html.toStdString();
+  EXPECT_TRUE(html.contains("Bemerkung:</td><td>nach Umbau &amp; Reinigung"));
+  EXPECT_TRUE(html.contains("Datum:</td><td>13.12.2026 09:30"));
 }
 
 }  // namespace
