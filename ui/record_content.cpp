@@ -23,14 +23,31 @@ QString Heading(const QString& text) {
   return QStringLiteral("<h3>%1</h3>\n").arg(Html(text));
 }
 
+bool IsFlowField(Field field) {
+  return field <= Field::txtVn;
+}
+
+// Where a row's value comes from: typed, calculated, from the sensor's table, or a setting.
+QString Origin(const ValueRow& row, const RecordInput& input) {
+  if (!row.field) return "Einstellung";
+  if (row.value.isEmpty()) return {};
+  if (row.field == input.run.LeadingField()) return "Eingabe";
+  if (IsFlowField(*row.field)) return "berechnet";
+  if (row.field == Field::txtProfilfaktor && ProfileFactorSensor(input.run.Fields()) != nullptr) {
+    return "aus Tabelle";
+  }
+  return "Eingabe";
+}
+
 QString ValuesTable(const RecordInput& input) {
-  QString html = "<table cellspacing=\"0\" cellpadding=\"2\">\n";
+  QString html =
+      "<table cellspacing=\"0\" cellpadding=\"2\">\n<tr><th align=\"left\">Größe</th>"
+      "<th align=\"right\">Wert</th><th align=\"left\">Einheit</th>"
+      "<th align=\"left\">Herkunft</th></tr>\n";
   for (const ValueRow& row : ValueRows(input.run.Fields())) {
-    const bool leading = row.field && row.field == input.run.LeadingField();
     html +=
         QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td><td>%3</td><td>%4</td></tr>\n")
-            .arg(Html(row.label), Html(row.value), Html(row.unit),
-                 leading ? "&lt;&lt; Eingabe" : "");
+            .arg(Html(row.label), Html(row.value), Html(row.unit), Origin(row, input));
   }
   return html + "</table>\n";
 }
@@ -83,7 +100,10 @@ QString Messages(const RecordInput& input) {
 
 QString RecordHtml(const RecordInput& input) {
   const QString dateTime = "dd.MM.yyyy HH:mm";
-  QString html = QStringLiteral("<h2>%1</h2>\n").arg(Html(QString(kRecordTitle)));
+  QString html = QStringLiteral(
+                     "<html><head><style>h3 { margin-top: 16px; margin-bottom: 4px; } "
+                     "th, td { padding-right: 12px; }</style></head><body>\n<h2>%1</h2>\n")
+                     .arg(Html(QString(kRecordTitle)));
   if (input.changedSinceRun) html += QStringLiteral("<p><b>%1</b></p>\n").arg(kChangedSinceRun);
   html += "<table>\n" + Line("Datum", input.written.toString(dateTime)) +
           Line("Letzte Rechnung", input.run.Time().toString(dateTime + ":ss")) +
@@ -97,7 +117,7 @@ QString RecordHtml(const RecordInput& input) {
           Line("Reynolds-Zahl und Strömungsform", QString::fromStdString(reynolds.text)) +
           "</table>\n";
   html += Heading("Meldungen der Rechnung") + Messages(input);
-  return html;
+  return html + "</body></html>\n";
 }
 
 }  // namespace rivantix

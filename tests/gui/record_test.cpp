@@ -42,16 +42,16 @@ TEST_F(RecordTest, ShowsEveryInputResultAndUnitOfTheLastRun) {
   const QString text = Record();
   for (const char* expected : {
            "Rivantix 2.2 – Berechnungsprotokoll",
-           "punktuelle Betriebsgeschwindigkeit 5 m/s << Eingabe",
-           "mittlere Betriebsgeschwindigkeit 4,245 m/s",
+           "punktuelle Betriebsgeschwindigkeit 5 m/s Eingabe",
+           "mittlere Betriebsgeschwindigkeit 4,245 m/s berechnet",
            "Betriebsvolumenstrom 120,02455 m3/h",
            "punktuelle Normgeschwindigkeit 13,797269 Nm/s",
            "mittlere Normgeschwindigkeit 11,713881 m/s",
            "Normvolumenstrom 331,20219 Nm3/h",
            "Rohrinnendurchmesser Di 100 mm",
-           "Profilfaktor 0,849 -",
-           "Profilfaktor aus PW25",
-           "Betriebsdruck 3 bar abs.",
+           "Profilfaktor 0,849 - aus Tabelle",
+           "Profilfaktor aus PW25 Einstellung",
+           "Betriebsdruck 3 bar abs. Eingabe",
            "Betriebstemperatur 20 °C",
            "Normdruck 1,013 bar abs.",
            "Normtemperatur 0 °C",
@@ -92,9 +92,10 @@ TEST_F(RecordTest, NamesATypedProfileFactorAndOnlyTheLastRunsMessages) {
   Type("txtProfilfaktor", "0,8");
   Click(Find("cmdBerechnen"));
   const QString text = Record();
-  EXPECT_TRUE(text.contains("Profilfaktor 0,8 - Profilfaktor aus Eingabe")) << text.toStdString();
+  EXPECT_TRUE(text.contains("Profilfaktor 0,8 - Eingabe Profilfaktor aus Eingabe Einstellung"))
+      << text.toStdString();
   EXPECT_TRUE(text.contains("Profilfaktor: eingegeben"));
-  EXPECT_TRUE(text.contains("mittlere Betriebsgeschwindigkeit 2 m/s << Eingabe"));
+  EXPECT_TRUE(text.contains("mittlere Betriebsgeschwindigkeit 2 m/s Eingabe"));
   EXPECT_TRUE(text.contains("Reynolds-Zahl: Rohrinnendurchmesser fehlt"));
   EXPECT_TRUE(text.contains("Meldungen der Rechnung Keine."));
 }
@@ -106,7 +107,7 @@ TEST_F(RecordTest, SaysWhenAFieldOrOptionChangedAfterTheRun) {
   const QString changed = Record();
   EXPECT_TRUE(changed.contains("Eingaben nach der letzten Rechnung geändert"));
   // The record still describes the run, not the fields as they are now.
-  EXPECT_TRUE(changed.contains("Betriebsdruck 3 bar abs.")) << changed.toStdString();
+  EXPECT_TRUE(changed.contains("Betriebsdruck 3 bar abs. Eingabe")) << changed.toStdString();
   Box("txtBetriebsdruck")->backspace();
   EXPECT_FALSE(Record().contains("Eingaben nach der letzten Rechnung geändert"));
 
