@@ -18,6 +18,14 @@ QAction* AddCommand(QMenu* menu, const QString& text, const QKeySequence& shortc
 
 MenuBar::MenuBar(const MenuCommands& commands, QWidget* parent) : QMenuBar(parent) {
   setObjectName("menuBar");
+  // The titles are drawn in the button text colour on the window's colour, which the window
+  // fixes; the text takes the window's text colour, so that a dark theme leaves it readable.
+  QPalette colours = palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    colours.setColor(group, QPalette::ButtonText, colours.color(group, QPalette::WindowText));
+    colours.setColor(group, QPalette::Button, colours.color(group, QPalette::Window));
+  }
+  setPalette(colours);
 
   QMenu* file = addMenu("&Datei");
   file->setObjectName("mnuDatei");

@@ -132,7 +132,7 @@ TEST_F(StatusLineTest, AnotherGasReevaluatesTheFieldsOfTheLastRun) {
   EXPECT_EQ(Text("txtvbm"), "4,245");
 }
 
-TEST_F(StatusLineTest, KeepsItsContrastUnderALightAndADarkPalette) {
+TEST_F(StatusLineTest, KeepsItsContrastAndTheMenusUnderALightAndADarkPalette) {
   const QPalette light = QApplication::palette();
   QPalette dark;
   dark.setColor(QPalette::Window, QColor(45, 45, 45));
@@ -155,6 +155,9 @@ TEST_F(StatusLineTest, KeepsItsContrastUnderALightAndADarkPalette) {
       const QColor back = Find("statusLine")->palette().color(QPalette::Window);
       EXPECT_GE(Contrast(back, shown.color(QPalette::WindowText)), 4.5);
     }
+    // The menu titles above the form as well.
+    const QPalette menu = window->Menus()->palette();
+    EXPECT_GE(Contrast(menu.color(QPalette::Window), menu.color(QPalette::ButtonText)), 4.5);
   }
   QApplication::setPalette(light);
 }
