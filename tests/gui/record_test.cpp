@@ -1,3 +1,4 @@
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -5,6 +6,7 @@
 #include "menu_fixture.h"
 #include "messages.h"
 #include "record_content.h"
+#include "record_output.h"
 
 namespace rivantix::test {
 namespace {
@@ -132,6 +134,37 @@ TEST(RecordPage, ShowsTheNotesAsTheUserTypedThem) {
   EXPECT_TRUE(html.contains("Messstelle:</td><td>Halle 3 &lt;DN 100&gt;")) << html.toStdString();
   EXPECT_TRUE(html.contains("Bemerkung:</td><td>nach Umbau &amp; Reinigung"));
   EXPECT_TRUE(html.contains("Datum:</td><td>13.12.2026 09:30"));
+}
+
+// A printer lays the page out at its own resolution: still one A4 page with its footer.
+TEST(RecordPage, FillsOneA4PageOnAPrinterAsInThePdf) {
+  QTemporaryDir folder;
+  MemoryForm form(',');
+  for (int i = 0; i < 4; ++i) form.Notice(messages::kM2NoDiameter);  // the longest messages
+  LastRun run(',');
+  run.Begin(form);
+  for (const std::string& message : form.messages) run.Noticed(message);
+  run.End(form);
+  const QString html = RecordHtml({run, Gas::Luft, ',', {"Messstelle", "Bemerkung"}, true, {}});
+
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(folder.filePath("printed.pdf"));
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  PaintRecord(printer, html);
+  ASSERT_TRUE(WriteRecordPdf(folder.filePath("written.pdf"), html));
+
+  for (const char* name : {"printed.pdf", "written.pdf"}) {
+    QProcess info;
+    info.start("pdfinfo", {folder.filePath(name)});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString details = QString::fromUtf8(info.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(details.contains("Pages: 1 ")) << details.toStdString();
+    EXPECT_TRUE(details.contains("(A4)")) << details.toStdString();
+    const QString text = PdfText(folder.filePath(name));
+    EXPECT_TRUE(text.contains(QString("4. ") + messages::kM2NoDiameter)) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("Rivantix 2.2 – Seite 1 von 1")) << text.toStdString();
+  }
 }
 
 }  // namespace
