@@ -38,9 +38,9 @@ void FrmRivantix::BuildFrame() {
   // Before any run there is nothing to record.
   menu_->PrintRecord()->setEnabled(false);
   menu_->SaveRecordPdf()->setEnabled(false);
-  // A right click on the window's background offers the copy as well.
-  formArea_->setContextMenuPolicy(Qt::ActionsContextMenu);
-  formArea_->addAction(menu_->CopyValues());
+  // A right click on the window's background, beside the form or on it, offers the copy as well.
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+  addAction(menu_->CopyValues());
 
   status_ = new StatusLine(this);
 

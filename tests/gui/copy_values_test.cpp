@@ -1,6 +1,8 @@
 // "Alle Werte kopieren": every field as a table on the clipboard, as text and as HTML.
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMimeData>
+#include <QTimer>
 
 #include "menu_fixture.h"
 
@@ -69,10 +71,22 @@ TEST_F(CopyValuesTest, FollowsTheRegionalSettingsTheUnitsTheDigitsAndTheProfileF
 }
 
 TEST_F(CopyValuesTest, IsOfferedOnTheWindowsBackground) {
-  QWidget* background = Find("formArea");
-  EXPECT_EQ(background->contextMenuPolicy(), Qt::ActionsContextMenu);
-  ASSERT_EQ(background->actions().size(), 1);
-  EXPECT_EQ(background->actions()[0], Command("Alle Werte kopieren"));
+  EXPECT_EQ(window->contextMenuPolicy(), Qt::ActionsContextMenu);
+  ASSERT_EQ(window->actions().size(), 1);
+  EXPECT_EQ(window->actions()[0], Command("Alle Werte kopieren"));
+  // A right click on a label reaches the window, whose menu offers the copy.
+  QStringList offered;
+  QTimer::singleShot(50, [&offered] {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      for (QAction* action : popup->actions()) offered << action->text().remove('&');
+      popup->close();
+    }
+  });
+  QWidget* label = Find("lblvbp");
+  QContextMenuEvent click(QContextMenuEvent::Mouse, label->rect().center(),
+                          label->mapToGlobal(label->rect().center()));
+  QApplication::sendEvent(label, &click);
+  EXPECT_EQ(offered, QStringList{"Alle Werte kopieren"});
 }
 
 }  // namespace
