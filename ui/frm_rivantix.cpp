@@ -18,9 +18,11 @@
 #include "enter_key.h"
 #include "fixed_texts.h"
 #include "focus_scroll_bar.h"
+#include "menu_bar.h"
 #include "option_frame.h"
 #include "readable_colours.h"
 #include "sensor_catalogue.h"
+#include "status_line.h"
 #include "text_box.h"
 #include "twips.h"
 #include "window_design.h"
@@ -140,6 +142,7 @@ constexpr std::array<std::pair<Field, Handler>, 6> kFlowFieldHandlers{{
 
 FrmRivantix::FrmRivantix()
     : separator_(DecimalSeparator()),
+      lastRun_(separator_),
       calculation_(*this, separator_),
       handlers_(*this, separator_, [this] { close(); }) {
   setObjectName("frmRivantix");
@@ -154,9 +157,10 @@ FrmRivantix::FrmRivantix()
   SetColour(*this, QPalette::Window, kWindowColour);
   SetColour(*this, QPalette::WindowText, Qt::black);
   setAutoFillBackground(true);
+  BuildFrame();
 
-  // The window opens maximised; restored, it shows its client area centred on the screen, and it
-  // cannot be made smaller than that.
+  // The window opens maximised; restored, it shows its client area centred on the screen, with
+  // the menu bar above and the status line below, and it cannot be made smaller than that.
   const QSize client = ClientSize();
   setGeometry(
       QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, client, screen()->availableGeometry()));
@@ -175,13 +179,14 @@ FrmRivantix::FrmRivantix()
   QApplication::setFont(applicationFont);
 }
 
-QSize FrmRivantix::ClientSize() {
-  return Pixels(design::kClientArea).size();
+QSize FrmRivantix::ClientSize() const {
+  return Pixels(design::kClientArea).size() +
+         QSize(0, menu_->sizeHint().height() + status_->height());
 }
 
 void FrmRivantix::BuildLines() {
   for (const design::LineDesign& design : design::kLines) {
-    auto* line = new ConnectorLine(design, this);
+    auto* line = new ConnectorLine(design, formArea_);
     for (std::size_t i = 0; i < design::kSensorFrameLines.size(); ++i) {
       if (QLatin1String(design.name) == QLatin1String(design::kSensorFrameLines[i])) {
         sensorFrameLines_[i] = line;
@@ -192,12 +197,12 @@ void FrmRivantix::BuildLines() {
 
 void FrmRivantix::BuildTextBoxes() {
   for (const design::TextBoxDesign& design : design::kTextBoxes) {
-    auto* label = new QLabel(design.caption, this);
+    auto* label = new QLabel(design.caption, formArea_);
     label->setObjectName(design.labelName);
     label->setGeometry(Pixels(design.label));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* box = new TextBox(this);
+    auto* box = new TextBox(formArea_);
     box->setObjectName(design.name);
     box->setGeometry(Pixels(design.box));
     Describe(*box, design.caption, design.toolTip);
@@ -213,11 +218,11 @@ void FrmRivantix::BuildTextBoxes() {
 }
 
 void FrmRivantix::BuildMarks() {
-  auto* wordmark = new Wordmark(this);
+  auto* wordmark = new Wordmark(formArea_);
   wordmark->setObjectName("Image2");
   wordmark->setGeometry(Pixels(design::kWordmark));
 
-  auto* address = new TextBox(this);
+  auto* address = new TextBox(formArea_);
   address->setText(design::kWebAddressText);
   address->setObjectName("Text1");
   address->setGeometry(Pixels(design::kWebAddress));
@@ -248,7 +253,7 @@ void FrmRivantix::BuildOptions() {
     });
   };
   const auto addFrame = [this](const char* name, const char* caption, const design::Place& place) {
-    auto* frame = new OptionFrame(caption, this);
+    auto* frame = new OptionFrame(caption, formArea_);
     frame->setObjectName(name);
     frame->setGeometry(Pixels(place));
     return frame;
@@ -278,11 +283,11 @@ void FrmRivantix::BuildOptions() {
 void FrmRivantix::BuildDigitsSetting() {
   const QString name =
       QStringLiteral("%1 … %2").arg(design::kDigitsCaption1, design::kDigitsCaption2);
-  auto* before = new QLabel(design::kDigitsCaption1, this);
+  auto* before = new QLabel(design::kDigitsCaption1, formArea_);
   before->setObjectName("lblStellen1");
   before->setGeometry(Pixels(design::kDigitsLabel1));
 
-  auto* display = new TextBox(this);
+  auto* display = new TextBox(formArea_);
   display->setObjectName("txtStellen");
   display->setGeometry(Pixels(design::kDigitsBox));
   display->setAlignment(Qt::AlignRight);
@@ -292,11 +297,11 @@ void FrmRivantix::BuildDigitsSetting() {
   SetEnabled(Field::txtStellen, false);
   SetBackColour(Field::txtStellen, BackColour::WindowColour);
 
-  auto* after = new QLabel(design::kDigitsCaption2, this);
+  auto* after = new QLabel(design::kDigitsCaption2, formArea_);
   after->setObjectName("lblStellen2");
   after->setGeometry(Pixels(design::kDigitsLabel2));
 
-  digits_ = new FocusScrollBar(Qt::Horizontal, this);
+  digits_ = new FocusScrollBar(Qt::Horizontal, formArea_);
   digits_->setObjectName("hscrollStellen");
   digits_->setGeometry(Pixels(design::kDigitsScrollBar));
   digits_->setRange(design::kDigitsMinimum, design::kDigitsMaximum);
@@ -311,7 +316,7 @@ void FrmRivantix::BuildDigitsSetting() {
 
 void FrmRivantix::BuildCommands() {
   for (const design::CommandDesign& design : design::kCommands) {
-    auto* command = new QPushButton(design.caption, this);
+    auto* command = new QPushButton(design.caption, formArea_);
     command->setObjectName(design.name);
     command->setGeometry(Pixels(design.place));
     Describe(*command, QString(design.caption).remove('&'), design.toolTip);
@@ -363,10 +368,8 @@ void FrmRivantix::ConnectHandlers() {
     if (digits_->value() != digitsAtDragStart_) handlers_.hscrollStellen_Change();
   });
 
-  connect(findChild<QPushButton*>("cmdBerechnen"), &QPushButton::clicked, this, [this] {
-    calculation_.cmdBerechnen_Click();
-    ForgetUndoHistory();
-  });
+  connect(findChild<QPushButton*>("cmdBerechnen"), &QPushButton::clicked, this,
+          [this] { Calculate(); });
   connect(findChild<QPushButton*>("cmdPurgeAll"), &QPushButton::clicked, this,
           [this] { handlers_.cmdPurgeAll_Click(); });
   connect(findChild<QPushButton*>("cmdExit"), &QPushButton::clicked, this,
@@ -417,6 +420,7 @@ void FrmRivantix::SetSensorFrameVisible(bool visible) {
 }
 
 void FrmRivantix::Notice(const std::string& text) {
+  lastRun_.Noticed(text);
   QMessageBox box(QMessageBox::NoIcon, design::kNoticeTitle, QString::fromStdString(text),
                   QMessageBox::Ok, this);
   box.setTextFormat(Qt::PlainText);

@@ -1,5 +1,6 @@
 // Everyday use with mouse and keyboard: double-click selections, the Enter key, a visible focus on
 // every control of the Tab order, and the window's least size.
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWindow>
@@ -132,7 +133,9 @@ TEST_F(EverydayTest, EveryControlInTheTabOrderShowsItsFocus) {
 
 TEST_F(EverydayTest, RestoredWindowCannotBeMadeSmallerThanItsClientArea) {
   window->showNormal();
-  const QSize client(707, 545);
+  // The form with the menu bar above it and the status line below.
+  const QSize client(707,
+                     545 + window->Menus()->sizeHint().height() + Find("statusLine")->height());
   EXPECT_EQ(window->minimumSize(), client);
   EXPECT_EQ(window->windowHandle()->minimumSize(), client);  // what the desktop is told
   window->resize(300, 200);

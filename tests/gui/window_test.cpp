@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -104,10 +105,13 @@ TEST_F(WindowTest, PlacesControlsAtTheirPixelsAndKeepsThemOnResize) {
   }
 }
 
-// The geometry the window asks the desktop for when it is restored from maximised.
+// The geometry the window asks the desktop for when it is restored from maximised: the client
+// area with the menu bar above it and the status line below.
 TEST_F(WindowTest, RestoredShowsItsClientAreaCentred) {
   const QRect normal = window->normalGeometry();
-  EXPECT_EQ(normal.size(), QSize(707, 545));
+  EXPECT_EQ(Find("formArea")->size(), QSize(707, 545));
+  EXPECT_EQ(normal.size(),
+            QSize(707, 545 + window->Menus()->sizeHint().height() + Find("statusLine")->height()));
   const QPoint offset = normal.center() - window->screen()->availableGeometry().center();
   EXPECT_LE(offset.manhattanLength(), 2);
 }
@@ -120,7 +124,7 @@ TEST_F(WindowTest, ShowsItsColours) {
   EXPECT_EQ(ShownColour("txtvbm"), base);
   EXPECT_EQ(ShownColour("txtNormdruck"), base);
   EXPECT_EQ(ShownColour("Text1"), kWindowColour);
-  EXPECT_EQ(window->grab().toImage().pixelColor(10, 10), kWindowColour);
+  EXPECT_EQ(Find("formArea")->grab().toImage().pixelColor(10, 10), kWindowColour);
 }
 
 // Each caption reads in full on one line at its place: a label above a box has the 16 pixels

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMenuBar>
+#include <functional>
+
+#include "gas.h"
+
+class QAction;
+
+namespace rivantix {
+
+// What the menu's commands do; the window hands them in.
+struct MenuCommands {
+  std::function<void()> printRecord;
+  std::function<void()> saveRecordPdf;
+  std::function<void()> exit;
+  std::function<void()> copyValues;
+  std::function<void(Gas)> chooseGas;
+  std::function<void()> showHelp;
+  std::function<void()> showAbout;
+};
+
+// The window's menu bar: "&Datei", "B&earbeiten", "&Gas" and "&Hilfe". A further menu goes in
+// before "&Hilfe": insertMenu(HelpMenu()->menuAction(), menu).
+class MenuBar : public QMenuBar {
+ public:
+  MenuBar(const MenuCommands& commands, QWidget* parent);
+
+  QAction* PrintRecord() const { return printRecord_; }
+  QAction* SaveRecordPdf() const { return saveRecordPdf_; }
+  QAction* CopyValues() const { return copyValues_; }
+  QMenu* HelpMenu() const { return helpMenu_; }
+  // The gas whose entry is checked; Luft at start.
+  Gas ChosenGas() const;
+
+ private:
+  QAction* printRecord_;
+  QAction* saveRecordPdf_;
+  QAction* copyValues_;
+  QActionGroup* gases_;
+  QMenu* helpMenu_;
+};
+
+}  // namespace rivantix
