@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -7,13 +8,13 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QLocale>
-#include <QLogValueAxis>
 #include <QScatterSeries>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QValueAxis>
 #include <QXmlStreamReader>
 #include <QtTest/QTest>
+#include <cmath>
 #include <memory>
 
 #include "modal_watchdog.h"
@@ -58,10 +59,11 @@ class PfChartTest : public ::testing::Test {
     return Named<QLineSeries>(SensorCatalogue()[static_cast<std::size_t>(sensor)].caption);
   }
 
-  // Where a point of the chart lies in the view's viewport.
-  QPoint OnScreen(QAbstractSeries* series, QPointF value) const {
+  // Where a diameter and a profile factor lie in the view's viewport, on the logarithmic scale.
+  QPoint OnScreen(QAbstractSeries* series, double diameter, double pf) const {
     QChart* c = View()->chart();
-    return View()->mapFromScene(c->mapToScene(c->mapToPosition(value, series)));
+    return View()->mapFromScene(
+        c->mapToScene(c->mapToPosition({std::log10(diameter), pf}, series)));
   }
 
   ModalWatchdog watchdog;
@@ -83,22 +85,27 @@ TEST_F(PfChartTest, OneCurvePerSensorWithItsTablePointsMarked) {
     const std::vector<CurvePoint> expected = CurvePoints(row, 20, 500);
     ASSERT_EQ(curve->count(), static_cast<int>(expected.size())) << row.caption;
     for (int i = 0; i < curve->count(); ++i) {
-      EXPECT_EQ(curve->at(i), QPointF(expected[i].diameter, expected[i].profileFactor))
+      EXPECT_EQ(curve->at(i), QPointF(std::log10(expected[i].diameter), expected[i].profileFactor))
           << row.caption << " point " << i;
     }
     QScatterSeries* marks = Named<QScatterSeries>(row.caption);
     ASSERT_NE(marks, nullptr) << row.caption;
     EXPECT_EQ(marks->count(), row.segments + 1) << row.caption;
-    EXPECT_EQ(marks->at(0), QPointF(row.points[0].diameter, row.points[0].profileFactor));
+    EXPECT_EQ(marks->at(0),
+              QPointF(std::log10(row.points[0].diameter), row.points[0].profileFactor));
   }
 }
 
 TEST_F(PfChartTest, DiameterAxisIsLogarithmicFrom20To500UntilUnticked) {
   QChart* c = View()->chart();
-  auto* log = qobject_cast<QLogValueAxis*>(c->axes(Qt::Horizontal).value(0));
+  // The logarithm of the diameter on a scale labelled with round diameters.
+  auto* log = qobject_cast<QCategoryAxis*>(c->axes(Qt::Horizontal).value(0));
   ASSERT_NE(log, nullptr);
-  EXPECT_EQ(log->min(), 20);
-  EXPECT_EQ(log->max(), 500);
+  EXPECT_EQ(log->min(), std::log10(20));
+  EXPECT_EQ(log->max(), std::log10(500));
+  EXPECT_EQ(log->endValue("100"), 2);
+  EXPECT_TRUE(log->categoriesLabels().contains("20"));
+  EXPECT_TRUE(log->categoriesLabels().contains("500"));
   EXPECT_EQ(log->titleText(), "Rohrinnendurchmesser Di [mm]");
   auto* pf = qobject_cast<QValueAxis*>(c->axes(Qt::Vertical).value(0));
   ASSERT_NE(pf, nullptr);
@@ -114,7 +121,10 @@ TEST_F(PfChartTest, DiameterAxisIsLogarithmicFrom20To500UntilUnticked) {
   ASSERT_NE(linear, nullptr);
   EXPECT_EQ(linear->min(), 20);
   EXPECT_EQ(linear->max(), 500);
+  EXPECT_EQ(linear->titleText(), "Rohrinnendurchmesser Di [mm]");
   EXPECT_EQ(Curve(0)->attachedAxes().size(), 2);
+  EXPECT_EQ(Curve(0)->at(0), QPointF(40, 0.914));  // the diameters themselves
+  EXPECT_EQ(Named<QScatterSeries>("HD10")->at(1), QPointF(27.2, 0.74));
 }
 
 TEST_F(PfChartTest, FollowsARunASensorChangeAndEntryMode) {
@@ -127,10 +137,12 @@ TEST_F(PfChartTest, FollowsARunASensorChangeAndEntryMode) {
 
   chart->Follow({kPW25, true, 100.0, 0.849});
   ASSERT_EQ(line->count(), 2);
-  EXPECT_EQ(line->at(0).x(), 100);
-  EXPECT_EQ(line->at(1).x(), 100);
+  EXPECT_EQ(line->at(0).x(), 2);  // log10(100)
+  EXPECT_EQ(line->at(1).x(), 2);
+  EXPECT_LT(line->at(0).y(), 0.72);
+  EXPECT_GT(line->at(1).y(), 1.02);
   ASSERT_EQ(point->count(), 1);
-  EXPECT_EQ(point->at(0), QPointF(100, 0.849));
+  EXPECT_EQ(point->at(0), QPointF(2, 0.849));
   EXPECT_EQ(Label("runText"),
             "Letzte Rechnung: Di = 100 mm, Profilfaktor = 0,849 (Profilfaktor berechnet, Sensor "
             "PW25)");
@@ -139,11 +151,11 @@ TEST_F(PfChartTest, FollowsARunASensorChangeAndEntryMode) {
   }
 
   chart->Follow({kWX, true, 250.5, 0.8435});
-  EXPECT_EQ(line->at(0).x(), 250.5);
+  EXPECT_EQ(line->at(0).x(), std::log10(250.5));
   EXPECT_GT(Curve(kWX)->pen().widthF(), Curve(kPW25)->pen().widthF());
 
   chart->Follow({std::nullopt, false, 80.0, 0.9});
-  EXPECT_EQ(point->at(0), QPointF(80, 0.9));
+  EXPECT_EQ(point->at(0), QPointF(std::log10(80), 0.9));
   EXPECT_EQ(Label("runText"),
             "Letzte Rechnung: Di = 80 mm, Profilfaktor = 0,9 (Profilfaktor eingegeben)");
   EXPECT_EQ(Curve(kWX)->pen().widthF(), Curve(kPW25)->pen().widthF());
@@ -160,7 +172,7 @@ TEST_F(PfChartTest, StateFollowedBeforeTheWindowOpensIsShown) {
   EXPECT_EQ(chart->Window(), nullptr);
   chart->Follow({kPW25, true, 65.0, 0.772});
   ASSERT_TRUE(chart->Show());
-  EXPECT_EQ(Named<QScatterSeries>("Letzte Rechnung")->at(0), QPointF(65, 0.772));
+  EXPECT_EQ(Named<QScatterSeries>("Letzte Rechnung")->at(0), QPointF(std::log10(65), 0.772));
 }
 
 TEST_F(PfChartTest, ClickOnACurveGivesItsSensorIndex) {
@@ -169,7 +181,7 @@ TEST_F(PfChartTest, ClickOnACurveGivesItsSensorIndex) {
   for (auto [sensor, diameter] : {std::pair{kPW25, 55.0}, std::pair{5, 45.0}}) {
     QLineSeries* curve = Curve(sensor);
     const QPoint at =
-        OnScreen(curve, {diameter, *ProfileFactorAt(SensorCatalogue()[sensor], diameter)});
+        OnScreen(curve, diameter, *ProfileFactorAt(SensorCatalogue()[sensor], diameter));
     QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, at);
     ASSERT_FALSE(clicked.isEmpty()) << "no click on sensor " << sensor;
     EXPECT_EQ(clicked.takeLast().at(0).toInt(), sensor);
@@ -180,7 +192,7 @@ TEST_F(PfChartTest, ClickOnACurveGivesItsSensorIndex) {
 
 TEST_F(PfChartTest, HoverTellsSensorDiameterAndProfileFactorWithTheDecimalComma) {
   QLineSeries* curve = Curve(kPW25);
-  const QPoint at = OnScreen(curve, {65, 0.772});
+  const QPoint at = OnScreen(curve, 65, 0.772);
   QTest::mouseMove(View()->viewport(), at - QPoint(20, 20));
   QTest::mouseMove(View()->viewport(), at);
   const QString text = Label("hoverText");

@@ -1,5 +1,6 @@
 #include "pf_chart_widget.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -10,7 +11,6 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
-#include <QLogValueAxis>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScatterSeries>
@@ -31,6 +31,9 @@ constexpr double kDiameterMin = 20;  // mm
 constexpr double kDiameterMax = 500;
 constexpr double kPfStep = 0.05;  // the profile factor axis starts and ends on a multiple of it
 
+// Where the logarithmic diameter axis is labelled, mm.
+constexpr int kLogarithmicLabels[] = {20, 30, 40, 50, 60, 80, 100, 150, 200, 300, 400, 500};
+
 const QString kDiameterTitle = QStringLiteral("Rohrinnendurchmesser Di [mm]");
 const QString kPfTitle = QStringLiteral("Profilfaktor [-]");
 
@@ -50,7 +53,7 @@ PfChartWidget::PfChartWidget(QWidget* parent, std::function<void(int)> onSensorC
       onSensorClicked_(std::move(onSensorClicked)),
       chart_(new QChart),
       view_(new QChartView(chart_)),
-      logarithmic_(new QCheckBox(QStringLiteral("&Logarithmisch"))),
+      logarithmicBox_(new QCheckBox(QStringLiteral("&Logarithmisch"))),
       runText_(new QLabel),
       hoverText_(new QLabel),
       pfAxis_(new QValueAxis) {
@@ -59,7 +62,7 @@ PfChartWidget::PfChartWidget(QWidget* parent, std::function<void(int)> onSensorC
   view_->setObjectName(QStringLiteral("chartView"));
   view_->setRenderHint(QPainter::Antialiasing);
   view_->setMinimumSize(640, 420);
-  logarithmic_->setObjectName(QStringLiteral("logarithmic"));
+  logarithmicBox_->setObjectName(QStringLiteral("logarithmic"));
   runText_->setObjectName(QStringLiteral("runText"));
   hoverText_->setObjectName(QStringLiteral("hoverText"));
   auto* save = new QPushButton(QStringLiteral("Bild &speichern…"));
@@ -73,12 +76,10 @@ PfChartWidget::PfChartWidget(QWidget* parent, std::function<void(int)> onSensorC
   chart_->addAxis(pfAxis_, Qt::AlignLeft);
   for (QAbstractSeries* series : chart_->series()) series->attachAxis(pfAxis_);
   SetDiameterAxis(true);
-  logarithmic_->setChecked(true);
-  ApplyColours();
-  ShowRun();
+  logarithmicBox_->setChecked(true);
 
   auto* controls = new QHBoxLayout;
-  controls->addWidget(logarithmic_);
+  controls->addWidget(logarithmicBox_);
   controls->addWidget(hoverText_, 1);
   controls->addWidget(save);
   auto* layout = new QVBoxLayout(this);
@@ -86,7 +87,7 @@ PfChartWidget::PfChartWidget(QWidget* parent, std::function<void(int)> onSensorC
   layout->addWidget(runText_);
   layout->addLayout(controls);
 
-  connect(logarithmic_, &QCheckBox::toggled, this, [this](bool on) { SetDiameterAxis(on); });
+  connect(logarithmicBox_, &QCheckBox::toggled, this, [this](bool on) { SetDiameterAxis(on); });
   connect(save, &QPushButton::clicked, this, [this] { AskAndSaveImage(); });
 }
 
@@ -96,21 +97,17 @@ void PfChartWidget::BuildSeries() {
     auto* curve = new QLineSeries;
     curve->setName(QString::fromUtf8(row.caption));
     for (const CurvePoint& p : CurvePoints(row, kDiameterMin, kDiameterMax)) {
-      curve->append(p.diameter, p.profileFactor);
       pfMin = std::min(pfMin, p.profileFactor);
       pfMax = std::max(pfMax, p.profileFactor);
     }
     auto* marks = new QScatterSeries;
     marks->setName(curve->name());
-    for (int i = 0; i <= row.segments; ++i) {
-      marks->append(row.points[i].diameter, row.points[i].profileFactor);
-    }
     marks->setMarkerSize(9);
     const int index = row.index;
     for (QXYSeries* series : {static_cast<QXYSeries*>(curve), static_cast<QXYSeries*>(marks)}) {
       connect(series, &QXYSeries::clicked, this, [this, index] { onSensorClicked_(index); });
       connect(series, &QXYSeries::hovered, this, [this, index](const QPointF& point, bool on) {
-        if (on) ShowHover(index, point.x());
+        if (on) ShowHover(index, Diameter(point.x()));
       });
     }
     chart_->addSeries(curve);
@@ -135,31 +132,54 @@ void PfChartWidget::BuildSeries() {
   HideFromLegend(*chart_, runLine_);
 }
 
+double PfChartWidget::ChartX(double diameter) const {
+  return logarithmic_ ? std::log10(diameter) : diameter;
+}
+
+double PfChartWidget::Diameter(double chartX) const {
+  return logarithmic_ ? std::pow(10.0, chartX) : chartX;
+}
+
 void PfChartWidget::SetDiameterAxis(bool logarithmic) {
+  logarithmic_ = logarithmic;
   for (QAbstractAxis* old : chart_->axes(Qt::Horizontal)) {
     chart_->removeAxis(old);
     delete old;
   }
   QAbstractAxis* axis = nullptr;
   if (logarithmic) {
-    auto* log = new QLogValueAxis;
-    log->setBase(10);
-    log->setMinorTickCount(8);
-    log->setLabelFormat(QStringLiteral("%g"));
+    // The logarithm of the diameter on a linear scale, labelled with round diameters.
+    auto* log = new QCategoryAxis;
+    log->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    log->setStartValue(ChartX(kDiameterMin / 2));
+    for (int d : kLogarithmicLabels) log->append(QString::number(d), ChartX(d));
     axis = log;
   } else {
     auto* linear = new QValueAxis;
     linear->setTickType(QValueAxis::TicksDynamic);
     linear->setTickAnchor(0);
     linear->setTickInterval(50);
-    linear->setLabelFormat(QStringLiteral("%g"));
+    linear->setLabelFormat(QStringLiteral("%.0f"));
     axis = linear;
   }
   axis->setTitleText(kDiameterTitle);
   chart_->addAxis(axis, Qt::AlignBottom);
-  axis->setRange(kDiameterMin, kDiameterMax);
+  axis->setRange(ChartX(kDiameterMin), ChartX(kDiameterMax));
   for (QAbstractSeries* series : chart_->series()) series->attachAxis(axis);
+  for (const SensorRow& row : SensorCatalogue()) {
+    const auto i = static_cast<std::size_t>(row.index);
+    QList<QPointF> curve, marks;
+    for (const CurvePoint& p : CurvePoints(row, kDiameterMin, kDiameterMax)) {
+      curve.append({ChartX(p.diameter), p.profileFactor});
+    }
+    for (int j = 0; j <= row.segments; ++j) {
+      marks.append({ChartX(row.points[j].diameter), row.points[j].profileFactor});
+    }
+    curves_[i]->replace(curve);
+    tablePoints_[i]->replace(marks);
+  }
   ApplyColours();
+  ShowRun();
 }
 
 void PfChartWidget::Follow(const PfChartState& state) {
@@ -174,9 +194,9 @@ void PfChartWidget::ShowRun() {
   const auto& di = state_.diameter;
   const auto& pf = state_.profileFactor;
   if (di && *di > 0) {
-    runLine_->append(*di, pfAxis_->min());
-    runLine_->append(*di, pfAxis_->max());
-    if (pf) runPoint_->append(*di, *pf);
+    runLine_->append(ChartX(*di), pfAxis_->min());
+    runLine_->append(ChartX(*di), pfAxis_->max());
+    if (pf) runPoint_->append(ChartX(*di), *pf);
   }
   if (!di && !pf) {
     runText_->setText(QStringLiteral("Noch keine Rechnung."));

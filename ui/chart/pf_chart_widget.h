@@ -18,7 +18,8 @@ class QValueAxis;
 namespace rivantix {
 
 // The window "Profilfaktor-Kurven": one curve per sensor of its profile factor against the pipe
-// inner diameter, from 20 to 500 mm (logarithmic unless the user unticks it), with its table
+// inner diameter, from 20 to 500 mm (logarithmic unless the user unticks it: the series then hold
+// the decimal logarithm of the diameter), with its table
 // points marked; the selected sensor's curve drawn thicker; the last run's diameter as a vertical
 // line with its profile factor as a point on it. Hovering over a curve tells the sensor, the
 // diameter and the profile factor there; a click on a curve is handed on.
@@ -35,6 +36,9 @@ class PfChartWidget : public QWidget, public PfChart {
 
  private:
   void BuildSeries();
+  // Where a diameter lies on the x scale of the chart, and back.
+  double ChartX(double diameter) const;
+  double Diameter(double chartX) const;
   void SetDiameterAxis(bool logarithmic);
   void ShowRun();
   void ApplyColours();
@@ -45,7 +49,8 @@ class PfChartWidget : public QWidget, public PfChart {
   PfChartState state_;
   QChart* chart_;
   QChartView* view_;
-  QCheckBox* logarithmic_;
+  QCheckBox* logarithmicBox_;
+  bool logarithmic_ = true;
   QLabel* runText_;
   QLabel* hoverText_;
   QValueAxis* pfAxis_;
