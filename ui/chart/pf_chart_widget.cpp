@@ -229,7 +229,8 @@ void PfChartWidget::ShowHover(int sensorIndex, double diameter) {
 
 void PfChartWidget::ApplyColours() {
   const QPalette& p = palette();
-  chart_->setTheme(IsDark(p) ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+  const QChart::ChartTheme theme = IsDark(p) ? QChart::ChartThemeDark : QChart::ChartThemeLight;
+  if (chart_->theme() != theme) chart_->setTheme(theme);  // which redecorates everything
   chart_->setBackgroundBrush(p.color(QPalette::Base));
   chart_->setPlotAreaBackgroundVisible(false);
   chart_->legend()->setLabelColor(p.color(QPalette::Text));
