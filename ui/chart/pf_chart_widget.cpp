@@ -107,7 +107,11 @@ void PfChartWidget::BuildSeries() {
     for (QXYSeries* series : {static_cast<QXYSeries*>(curve), static_cast<QXYSeries*>(marks)}) {
       connect(series, &QXYSeries::clicked, this, [this, index] { onSensorClicked_(index); });
       connect(series, &QXYSeries::hovered, this, [this, index](const QPointF& point, bool on) {
-        if (on) ShowHover(index, Diameter(point.x()));
+        if (on) {
+          ShowHover(index, Diameter(point.x()));
+        } else {
+          hoverText_->clear();
+        }
       });
     }
     chart_->addSeries(curve);
