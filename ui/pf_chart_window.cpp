@@ -21,7 +21,7 @@ QStringList PfChartWindow::ChartModulePaths() {
   const QDir programDir(QCoreApplication::applicationDirPath());
   return {programDir.filePath(QStringLiteral(RIVANTIX_CHART_MODULE_FILE)),
           QDir::cleanPath(programDir.filePath(
-              QStringLiteral(RIVANTIX_CHART_MODULE_DIR "/" RIVANTIX_CHART_MODULE_FILE)))};
+              QStringLiteral(RIVANTIX_CHART_MODULE_FROM_PROGRAM "/" RIVANTIX_CHART_MODULE_FILE)))};
 }
 
 bool PfChartWindow::Show() {
