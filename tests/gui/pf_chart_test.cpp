@@ -160,6 +160,9 @@ TEST_F(PfChartTest, FollowsARunASensorChangeAndEntryMode) {
             "Letzte Rechnung: Di = 80 mm, Profilfaktor = 0,9 (Profilfaktor eingegeben)");
   EXPECT_EQ(Curve(kWX)->pen().widthF(), Curve(kPW25)->pen().widthF());
 
+  chart->Follow({std::nullopt, false, 1500.0, 0.9});  // no group separator
+  EXPECT_TRUE(Label("runText").startsWith("Letzte Rechnung: Di = 1500 mm,"));
+
   chart->Follow({std::nullopt, false, std::nullopt, 0.9});  // entry mode without a diameter
   EXPECT_EQ(line->count(), 0);
   EXPECT_EQ(point->count(), 0);

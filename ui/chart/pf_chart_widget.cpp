@@ -37,9 +37,11 @@ constexpr int kLogarithmicLabels[] = {20, 30, 40, 50, 60, 80, 100, 150, 200, 300
 const QString kDiameterTitle = QStringLiteral("Rohrinnendurchmesser Di [mm]");
 const QString kPfTitle = QStringLiteral("Profilfaktor [-]");
 
-// A number with the user's decimal separator, to six significant digits.
-QString Number(double value) {
-  return QLocale().toString(value, 'g', 6);
+// A number with the user's decimal separator and no group separators.
+QString Number(double value, char format, int precision) {
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale.toString(value, format, precision);
 }
 
 void HideFromLegend(QChart& chart, QAbstractSeries* series) {
@@ -207,8 +209,8 @@ void PfChartWidget::ShowRun() {
     return;
   }
   QStringList parts;
-  if (di) parts << QStringLiteral("Di = %1 mm").arg(Number(*di));
-  if (pf) parts << QStringLiteral("Profilfaktor = %1").arg(Number(*pf));
+  if (di) parts << QStringLiteral("Di = %1 mm").arg(Number(*di, 'g', 6));
+  if (pf) parts << QStringLiteral("Profilfaktor = %1").arg(Number(*pf, 'g', 6));
   QString source = QStringLiteral("eingegeben");
   if (state_.calculationMode) {
     const SensorRow* row = state_.selectedSensor ? SensorByIndex(*state_.selectedSensor) : nullptr;
@@ -225,8 +227,7 @@ void PfChartWidget::ShowHover(int sensorIndex, double diameter) {
   if (!pf) return;
   const QString text =
       QStringLiteral("%1: Di = %2 mm, Profilfaktor = %3")
-          .arg(QString::fromUtf8(row.caption), QLocale().toString(diameter, 'f', 1),
-               QLocale().toString(*pf, 'f', 3));
+          .arg(QString::fromUtf8(row.caption), Number(diameter, 'f', 1), Number(*pf, 'f', 3));
   hoverText_->setText(text);
   QToolTip::showText(QCursor::pos(), text, view_);
 }
