@@ -1,5 +1,5 @@
 # Installs the build into PREFIX and checks that every file lands in its standard place.
-# Called by ctest with BUILD_DIR, PREFIX and ICON_SIZES.
+# Called by ctest with BUILD_DIR, PREFIX, ICON_SIZES and CHART_MODULE (relative to PREFIX).
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 OUTPUT_QUIET RESULT_VARIABLE result)
@@ -7,7 +7,7 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
 
-set(expected bin/rivantix share/applications/rivantix.desktop
+set(expected bin/rivantix ${CHART_MODULE} share/applications/rivantix.desktop
              share/icons/hicolor/scalable/apps/rivantix.svg)
 foreach(size IN LISTS ICON_SIZES)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/rivantix.png)

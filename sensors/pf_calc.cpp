@@ -1,6 +1,7 @@
 #include "pf_calc.h"
 
 #include "messages.h"
+#include "pf_curve.h"
 #include "sensor_catalogue.h"
 
 namespace rivantix {
@@ -14,16 +15,8 @@ void PfCalc(Form& form, const OptionalNumber& sensor, const OptionalNumber& Di, 
     tbmin = row->tbmin;
     tbmax = row->tbmax;
     pbmax = row->pbmax;
-    const auto& p = row->points;
-    for (int i = 0; i < row->segments; ++i) {
-      if (p[i].diameter <= di && di <= p[i + 1].diameter) {
-        const double slope =
-            (p[i + 1].profileFactor - p[i].profileFactor) / (p[i + 1].diameter - p[i].diameter);
-        PF = p[i].profileFactor + (di - p[i].diameter) * slope;
-      }
-      if (di > p[i + 1].diameter) PF = row->aboveTable;
-    }
-    firstDiameter = p[0].diameter;
+    if (const auto pf = ProfileFactorAt(*row, di)) PF = *pf;
+    firstDiameter = row->points[0].diameter;
   }
   sensorFits = di >= firstDiameter;
   if (!sensorFits) form.Notice(messages::kSensorTooLarge);
