@@ -20,7 +20,9 @@ double PfCalcAt(const SensorRow& row, double di) {
   double pf = kUnchanged;
   OptionalNumber tbmin, pbmax;
   double tbmax = 0;
-  PfCalc(form, row.index, di, pf, tbmin, tbmax, pbmax);
+  bool fits = false;
+  PfCalc(form, row.index, di, pf, tbmin, tbmax, pbmax, fits);
+  EXPECT_EQ(fits, pf != kUnchanged) << row.caption << " at " << di;
   return pf;
 }
 

@@ -175,6 +175,7 @@ FrmRivantix::FrmRivantix()
   BuildCommands();
   OrderTabKey();
   ConnectHandlers();
+  BuildChart();
   Box(Field::txtvbp)->setFocus();
   QApplication::setFont(applicationFont);
 }

@@ -19,6 +19,7 @@ namespace rivantix {
 
 class HelpWindow;
 class MenuBar;
+class PfChartWindow;
 class StatusLine;
 class TextBox;
 
@@ -76,6 +77,10 @@ class FrmRivantix : public QWidget, public Form {
   void SaveRecordPdf();
   void ShowHelp();
   void ShowAbout();
+  // The profile factor curves: the menu entry that opens them, and what they show of the window.
+  void BuildChart();
+  void FollowChart();
+  void ChartSensorClicked(int sensorIndex);
 
   TextBox* Box(Field field) const { return boxes_[static_cast<std::size_t>(field)]; }
   QRadioButton* Button(Option option) const { return buttons_[static_cast<std::size_t>(option)]; }
@@ -85,6 +90,7 @@ class FrmRivantix : public QWidget, public Form {
   MenuBar* menu_ = nullptr;
   StatusLine* status_ = nullptr;
   HelpWindow* help_ = nullptr;
+  PfChartWindow* chart_ = nullptr;
   LastRun lastRun_;
   RecordNotes notes_;
   std::array<TextBox*, kFieldCount> boxes_{};

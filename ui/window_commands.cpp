@@ -65,6 +65,7 @@ void FrmRivantix::Calculate() {
   menu_->PrintRecord()->setEnabled(true);
   menu_->SaveRecordPdf()->setEnabled(true);
   ShowReynolds();
+  FollowChart();
 }
 
 // The line describes the fields as the last run left them, for the gas chosen now.

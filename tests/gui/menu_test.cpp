@@ -22,7 +22,7 @@ TEST_F(MenuTest, HasItsMenusWithAccessKeysApartFromTheButtons) {
     titles << menu->text();
     keys << AccessKey(menu->text());
   }
-  EXPECT_EQ(titles, (QStringList{"&Datei", "B&earbeiten", "&Gas", "&Hilfe"}));
+  EXPECT_EQ(titles, (QStringList{"&Datei", "B&earbeiten", "&Gas", "&Ansicht", "&Hilfe"}));
   for (QPushButton* button : window->findChildren<QPushButton*>()) {
     keys << AccessKey(button->text());
   }
@@ -38,6 +38,7 @@ TEST_F(MenuTest, CommandsCarryTheirShortcuts) {
       {"Protokoll als PDF speichern…", QKeySequence("Ctrl+Shift+P")},
       {"Beenden", QKeySequence("Ctrl+Q")},
       {"Alle Werte kopieren", QKeySequence("Ctrl+Shift+C")},
+      {"Profilfaktor-Kurven…", QKeySequence("Ctrl+K")},
       {"Bedienung", QKeySequence(Qt::Key_F1)},
       {"Über Rivantix", QKeySequence()},
   };
