@@ -2,8 +2,8 @@
 # Sourced by run.sh, test.sh and packaging/build-deb.sh.
 
 RUN_PACKAGES=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation2)
-TEST_PACKAGES=("${RUN_PACKAGES[@]}" libgtest-dev libgmock-dev clang libclang-rt-14-dev locales desktop-file-utils)
-DEB_PACKAGES=("${RUN_PACKAGES[@]}" dpkg-dev file)
+TEST_PACKAGES=("${RUN_PACKAGES[@]}" libgtest-dev libgmock-dev clang libclang-rt-14-dev locales desktop-file-utils appstream)
+DEB_PACKAGES=("${RUN_PACKAGES[@]}" dpkg-dev file lintian)
 
 ensure_packages() {
   local missing=() package
