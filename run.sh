@@ -9,8 +9,5 @@ ensure_packages "${RUN_PACKAGES[@]}"
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$(nproc)"
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "Rivantix needs a graphical desktop, and none was found (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
-  exit 1
-fi
+# Without a display the program says so and exits with status 1.
 exec build/release/ui/rivantix "$@"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it with apt-get and checks the installed program: the desktop
-# entry validates, its Exec line finds the program, the icon is in the theme, and the program
-# started from the entry under Xvfb is still running after a few seconds.
+# Builds the Debian package, checks it with lintian (any error or warning fails), installs it with
+# apt-get and checks the installed program: the desktop entry and the metainfo validate, the
+# entry's Exec line finds the program, the icon is in the theme, the manual page is found, the
+# program answers --version and says that it found no display without one, and started from the
+# entry under Xvfb it is still running after a few seconds.
 #
 #   packaging/check-deb.sh           on a Debian 12 machine, as root or with sudo
 #   packaging/check-deb.sh --fresh   only on a throwaway machine: removes the build packages again
@@ -17,6 +19,9 @@ export DEBIAN_FRONTEND=noninteractive
 
 packaging/build-deb.sh
 deb=$(ls build/deb/rivantix_*.deb)
+# Informational and pedantic notes are shown but pass.
+lintian --fail-on error,warning --display-info --pedantic "$deb"
+echo "lintian: no error and no warning on $deb"
 
 source scripts/packages.sh
 if [ "$fresh" -eq 1 ]; then
@@ -27,12 +32,22 @@ if [ "$fresh" -eq 1 ]; then
     exit 1
   fi
 fi
-ensure_packages xvfb desktop-file-utils
+ensure_packages xvfb desktop-file-utils appstream man-db
 "${sudo[@]}" apt-get install -y -q "./$deb"
 
-entry=/usr/share/applications/rivantix.desktop
+app_id=example.vestrano.Rivantix
+entry=/usr/share/applications/$app_id.desktop
 desktop-file-validate "$entry"
 echo "desktop entry valid: $entry"
+appstreamcli validate --no-net --strict --override=cid-maybe-not-rdns=pedantic \
+  "/usr/share/metainfo/$app_id.metainfo.xml"
+echo "manual page: $(man -w rivantix)"
+echo "rivantix --version without a display: $(env -i /usr/bin/rivantix --version)"
+if env -i /usr/bin/rivantix 2>/tmp/rivantix-no-display.log; then
+  echo "the installed program started without a display" >&2
+  exit 1
+fi
+echo "without a display: $(cat /tmp/rivantix-no-display.log)"
 icon=$(sed -n 's/^Icon=//p' "$entry")
 for path in "/usr/share/icons/hicolor/scalable/apps/$icon.svg" \
             "/usr/share/icons/hicolor/48x48/apps/$icon.png"; do

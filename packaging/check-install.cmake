@@ -1,5 +1,5 @@
 # Installs the build into PREFIX and checks that every file lands in its standard place.
-# Called by ctest with BUILD_DIR, PREFIX, ICON_SIZES and CHART_MODULE (relative to PREFIX).
+# Called by ctest with BUILD_DIR, PREFIX, APP_ID, ICON_SIZES and CHART_MODULE (relative to PREFIX).
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 OUTPUT_QUIET RESULT_VARIABLE result)
@@ -7,10 +7,12 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
 
-set(expected bin/rivantix ${CHART_MODULE} share/applications/rivantix.desktop
-             share/icons/hicolor/scalable/apps/rivantix.svg)
+set(expected bin/rivantix ${CHART_MODULE} share/applications/${APP_ID}.desktop
+             share/metainfo/${APP_ID}.metainfo.xml share/icons/hicolor/scalable/apps/${APP_ID}.svg
+             share/man/man1/rivantix.1.gz share/doc/rivantix/copyright
+             share/doc/rivantix/changelog.Debian.gz share/lintian/overrides/rivantix)
 foreach(size IN LISTS ICON_SIZES)
-  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/rivantix.png)
+  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
 foreach(path IN LISTS expected)
   if(NOT EXISTS "${PREFIX}/${path}")
@@ -19,7 +21,7 @@ foreach(path IN LISTS expected)
 endforeach()
 foreach(size IN LISTS ICON_SIZES)
   # The PNG header holds width and height as 32-bit big-endian numbers from byte 16 on.
-  set(png "${PREFIX}/share/icons/hicolor/${size}x${size}/apps/rivantix.png")
+  set(png "${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png")
   if(EXISTS "${png}")
     file(READ "${png}" header OFFSET 16 LIMIT 8 HEX)
     string(SUBSTRING "${header}" 0 8 width)
@@ -27,7 +29,7 @@ foreach(size IN LISTS ICON_SIZES)
     math(EXPR width "0x${width}")
     math(EXPR height "0x${height}")
     if(NOT width EQUAL size OR NOT height EQUAL size)
-      message(SEND_ERROR "${size}x${size}/apps/rivantix.png is ${width} x ${height}")
+      message(SEND_ERROR "${size}x${size}/apps/${APP_ID}.png is ${width} x ${height}")
     endif()
   endif()
 endforeach()

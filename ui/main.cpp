@@ -1,11 +1,24 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "application_identity.h"
+#include "command_line.h"
 #include "frm_rivantix.h"
 #include "german_translation.h"
 
 int main(int argc, char* argv[]) {
+  rivantix::DescribeApplication();
+  if (rivantix::AsksForHelpOrVersion(argc, argv)) {
+    const QCoreApplication core(argc, argv);
+    rivantix::ProcessCommandLine(core);  // prints the help or the version and ends the program
+  }
+  if (!rivantix::DisplayConfigured(argc, argv)) {
+    std::fputs(rivantix::kNoDisplayMessage, stderr);
+    return 1;
+  }
   QApplication application(argc, argv);
+  rivantix::ProcessCommandLine(application);
+  QApplication::setWindowIcon(rivantix::ApplicationIcon());
   if (!rivantix::InstallGermanTranslation(application)) {
     std::fputs("Qt's German translation (qtbase_de.qm) is missing; buttons stay in English.\n",
                stderr);
