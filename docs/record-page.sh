@@ -31,7 +31,7 @@ sleep 3
 window=$(xdotool search --sync --onlyvisible --name "Rivantix 2.2" | head -1)
 xdotool windowactivate --sync "$window"
 key() { for _ in $(seq "$2"); do xdotool key "$1"; done; }
-# As in docs/screenshot-scale2.sh: point velocity, diameter, then temperature and pressure
+# As in docs/screenshot.sh: point velocity, diameter, then temperature and pressure
 # reached backwards, so that the profile factor keeps calculation mode.
 xdotool type "5"
 key Tab 5

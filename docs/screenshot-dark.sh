@@ -46,7 +46,7 @@ shoot() {
   wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
   sleep 1
   xdotool windowactivate --sync "$window"
-  # As in screenshot-scale2.sh: the point velocity, the diameter five Tabs on, the operating
+  # As in screenshot.sh: the point velocity, the diameter five Tabs on, the operating
   # temperature and pressure reached backwards so that the profile factor keeps calculation mode.
   xdotool type "5"
   key Tab 5

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Takes docs/window-scale2.png: the window at a scale factor of 2 (QT_SCALE_FACTOR=2) on a
+# Takes docs/window.png (scale 1) or docs/window-scale2.png (QT_SCALE_FACTOR=2): the window on a
 # 2560 x 1800 Xvfb screen with the Openbox window manager, restored from maximised with its title
-# bar as in docs/window.png, after the same calculation typed with the keyboard (Tab, Shift+Tab and
-# Alt+R, as a user would).
-#   docs/screenshot-scale2.sh [PROGRAM]   (default build/release/ui/rivantix)
+# bar, after a calculation typed with the keyboard (Tab, Shift+Tab and Alt+R, as a user would).
+#   docs/screenshot.sh [SCALE [PROGRAM]]   (default 1 and build/release/ui/rivantix)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 ensure_packages xvfb openbox wmctrl xdotool imagemagick
-program=${1:-build/release/ui/rivantix}
-output=docs/window-scale2.png
+scale=${1:-1}
+program=${2:-build/release/ui/rivantix}
+output=docs/window.png
+[ "$scale" = 1 ] || output=docs/window-scale$scale.png
 
 display=:$((90 + RANDOM % 9))
 while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=:$((90 + RANDOM % 9)); done
@@ -23,7 +24,7 @@ export DISPLAY=$display
 openbox >/dev/null 2>&1 &
 wm=$!
 sleep 1
-LANG=de_DE.UTF-8 QT_SCALE_FACTOR=2 "$program" >/dev/null 2>&1 &
+LANG=de_DE.UTF-8 QT_SCALE_FACTOR=$scale "$program" >/dev/null 2>&1 &
 app=$!
 sleep 3
 
