@@ -212,14 +212,23 @@ TEST_F(CommandsTest, CalculationTypedIntoTheWindow) {
   EXPECT_EQ(Text("txtVb"), "120,02455");
   EXPECT_EQ(Text("txtvnp"), "");  // no pressure and temperature, no conversion
 
-  // With the operating conditions the standard quantities follow, rounded to 3 digits.
+  // With the operating conditions the standard quantities follow, rounded to 3 digits:
+  // 5 m/s × (2 / 1.013) × (273.15 / 293.15) = 9.19818 m/s; × 0.849 = 7.80925 m/s;
+  // × 0.0009 × π × 100² = 220.801 Nm3/h.
   for (int step = 8; step > 3; --step) QTest::keyClick(Find("hscrollStellen"), Qt::Key_Left);
   Type("txtBetriebsdruck", "2");
   Type("txtBetriebstemperatur", "20");
   Click(Find("cmdBerechnen"));
-  EXPECT_EQ(Text("txtVb"), "120");
-  EXPECT_EQ(Text("txtvnp"), "9,2");
-  EXPECT_FALSE(Text("txtVn").isEmpty());
+  const std::vector<std::pair<QString, QString>> results{
+      {"txtProfilfaktor", "0,849"},
+      {"txtvbp", "5"},
+      {"txtvbm", "4,25"},
+      {"txtVb", "120"},
+      {"txtvnp", "9,2"},
+      {"txtvnm", "7,81"},
+      {"txtVn", "221"},
+  };
+  for (const auto& [name, text] : results) EXPECT_EQ(Text(name), text) << name.toStdString();
 
   // Selecting the selected sensor raises nothing; another one empties the standard point velocity.
   Click(Option("optPW25"));
