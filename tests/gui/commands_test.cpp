@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <map>
+#include <utility>
 
 #include "messages.h"
 #include "window_fixture.h"
@@ -235,6 +237,33 @@ TEST_F(CommandsTest, CalculationTypedIntoTheWindow) {
   EXPECT_EQ(Text("txtvnp"), "9,2");
   Click(Option("optPW16"));
   EXPECT_EQ(Text("txtvnp"), "");
+}
+
+// Of two filled flow fields the one earlier in the order vbp, vbm, Vb, vnp, vnm, Vn leads. The
+// leader 2 with the profile factor 0.5 and 100 mm gives its condition's other velocity 1 or 4, or
+// from a volume flow the mean velocity 2 / (0.0009 × π × 100²) = 0.0707355303 m/s.
+TEST_F(CommandsTest, FirstFilledFlowFieldLeads) {
+  const QStringList order{"txtvbp", "txtvbm", "txtVb", "txtvnp", "txtvnm", "txtVn"};
+  const std::map<QString, std::pair<QString, QString>> derived{
+      {"txtvbp", {"txtvbm", "1"}}, {"txtvbm", {"txtvbp", "4"}}, {"txtVb", {"txtvbm", "0,07073553"}},
+      {"txtvnp", {"txtvnm", "1"}}, {"txtvnm", {"txtvnp", "4"}}, {"txtVn", {"txtvnm", "0,07073553"}},
+  };
+  Click(Option("optPfEingabe"));
+  Box("txtProfilfaktor")->setText("0,5");
+  Box("txtDurchmesser")->setText("100");
+  for (qsizetype first = 0; first < order.size(); ++first) {
+    for (qsizetype later = first + 1; later < order.size(); ++later) {
+      SCOPED_TRACE((order[first] + " before " + order[later]).toStdString());
+      for (const QString& field : order) Box(field)->setText("");
+      Box(order[first])->setText("2");
+      Box(order[later])->setText("8");
+      Click(Find("cmdBerechnen"));
+      const auto& [field, text] = derived.at(order[first]);
+      EXPECT_EQ(Text(order[first]), "2");
+      EXPECT_EQ(Text(field), text) << field.toStdString();
+    }
+  }
+  EXPECT_TRUE(watchdog.Seen().empty());
 }
 
 TEST_F(CommandsTest, CalculationShowsItsNoticesInOrder) {
