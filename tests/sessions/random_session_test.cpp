@@ -325,7 +325,13 @@ class RandomSession : public ::testing::TestWithParam<int> {
   std::string Calculate() {
     ExpectRunResults();
     if (Chance(30)) {
+      // The access key shows the command pressed for a moment and runs it when it comes up; the
+      // event is over when the run is.
       QTest::keyClick(window_.get(), Qt::Key_R, Qt::AltModifier);
+      auto* command = Find<QPushButton>("cmdBerechnen");
+      if (!QTest::qWaitFor([command] { return !command->isDown(); })) {
+        duringEvent_ += "cmdBerechnen stays pressed after Alt+R; ";
+      }
       return "Alt+R";
     }
     return Command("cmdBerechnen");
