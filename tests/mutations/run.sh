@@ -12,6 +12,9 @@
 # RIVANTIX_SESSION_EVENTS shortens the random sessions for a quick look.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
+patches=()
+for patch in "$@"; do patches+=("$(realpath "$patch")"); done
+[ $# -gt 0 ] || patches=("$root"/tests/mutations/*.patch)
 cd "$root"
 source scripts/packages.sh
 ensure_packages "${TEST_PACKAGES[@]}"
@@ -25,12 +28,6 @@ work="$(cd "$work" && pwd)"
 src="$work/src"
 # The copy is no repository: git apply works on its files alone, also inside the project's tree.
 export GIT_CEILING_DIRECTORIES="$work"
-
-if [ $# -gt 0 ]; then
-  patches=("$@")
-else
-  patches=("$root"/tests/mutations/*.patch)
-fi
 
 # The copy follows HEAD; only files whose content changed are written, so that the builds stay
 # incremental.
