@@ -67,8 +67,9 @@ TEST_F(InterlockTest, BackToCalculationModeIsAlwaysPW25WithTheOperatingPointVelo
     EXPECT_TRUE(Option(c.sensor ? c.sensor : "optPW25")->isChecked());
     EXPECT_EQ(Text(typed), "7");
     EXPECT_EQ(Text(thermal ? "txtvbp" : "txtvnp"), "");
-    SetText("txtvbp", "4");
-    SetText("txtvnp", "3");
+    // Written, not typed: both point velocities filled at once.
+    Box("txtvbp")->setText("4");
+    Box("txtvnp")->setText("3");
 
     if (c.backByArrowKey) {
       Option("optPfEingabe")->setFocus(Qt::TabFocusReason);
