@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <map>
+#include <utility>
 
 #include "messages.h"
 #include "window_fixture.h"
@@ -212,20 +214,56 @@ TEST_F(CommandsTest, CalculationTypedIntoTheWindow) {
   EXPECT_EQ(Text("txtVb"), "120,02455");
   EXPECT_EQ(Text("txtvnp"), "");  // no pressure and temperature, no conversion
 
-  // With the operating conditions the standard quantities follow, rounded to 3 digits.
+  // With the operating conditions the standard quantities follow, rounded to 3 digits:
+  // 5 m/s × (2 / 1.013) × (273.15 / 293.15) = 9.19818 m/s; × 0.849 = 7.80925 m/s;
+  // × 0.0009 × π × 100² = 220.801 Nm3/h.
   for (int step = 8; step > 3; --step) QTest::keyClick(Find("hscrollStellen"), Qt::Key_Left);
   Type("txtBetriebsdruck", "2");
   Type("txtBetriebstemperatur", "20");
   Click(Find("cmdBerechnen"));
-  EXPECT_EQ(Text("txtVb"), "120");
-  EXPECT_EQ(Text("txtvnp"), "9,2");
-  EXPECT_FALSE(Text("txtVn").isEmpty());
+  const std::vector<std::pair<QString, QString>> results{
+      {"txtProfilfaktor", "0,849"},
+      {"txtvbp", "5"},
+      {"txtvbm", "4,25"},
+      {"txtVb", "120"},
+      {"txtvnp", "9,2"},
+      {"txtvnm", "7,81"},
+      {"txtVn", "221"},
+  };
+  for (const auto& [name, text] : results) EXPECT_EQ(Text(name), text) << name.toStdString();
 
   // Selecting the selected sensor raises nothing; another one empties the standard point velocity.
   Click(Option("optPW25"));
   EXPECT_EQ(Text("txtvnp"), "9,2");
   Click(Option("optPW16"));
   EXPECT_EQ(Text("txtvnp"), "");
+}
+
+// Of two filled flow fields the one earlier in the order vbp, vbm, Vb, vnp, vnm, Vn leads. The
+// leader 2 with the profile factor 0.5 and 100 mm gives its condition's other velocity 1 or 4, or
+// from a volume flow the mean velocity 2 / (0.0009 × π × 100²) = 0.0707355303 m/s.
+TEST_F(CommandsTest, FirstFilledFlowFieldLeads) {
+  const QStringList order{"txtvbp", "txtvbm", "txtVb", "txtvnp", "txtvnm", "txtVn"};
+  const std::map<QString, std::pair<QString, QString>> derived{
+      {"txtvbp", {"txtvbm", "1"}}, {"txtvbm", {"txtvbp", "4"}}, {"txtVb", {"txtvbm", "0,07073553"}},
+      {"txtvnp", {"txtvnm", "1"}}, {"txtvnm", {"txtvnp", "4"}}, {"txtVn", {"txtvnm", "0,07073553"}},
+  };
+  Click(Option("optPfEingabe"));
+  Box("txtProfilfaktor")->setText("0,5");
+  Box("txtDurchmesser")->setText("100");
+  for (qsizetype first = 0; first < order.size(); ++first) {
+    for (qsizetype later = first + 1; later < order.size(); ++later) {
+      SCOPED_TRACE((order[first] + " before " + order[later]).toStdString());
+      for (const QString& field : order) Box(field)->setText("");
+      Box(order[first])->setText("2");
+      Box(order[later])->setText("8");
+      Click(Find("cmdBerechnen"));
+      const auto& [field, text] = derived.at(order[first]);
+      EXPECT_EQ(Text(order[first]), "2");
+      EXPECT_EQ(Text(field), text) << field.toStdString();
+    }
+  }
+  EXPECT_TRUE(watchdog.Seen().empty());
 }
 
 TEST_F(CommandsTest, CalculationShowsItsNoticesInOrder) {

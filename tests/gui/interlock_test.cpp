@@ -31,31 +31,63 @@ class InterlockTest : public WindowTest {
   }
 };
 
-TEST_F(InterlockTest, EntryModeAndBackToCalculationWithPW25) {
-  Click(Option("optHD20"));
-  SetText("txtvnp", "3");
-  SetText("txtProfilfaktor", "0,9");
+// From calculation mode with any kind of sensor (the default PW25 untouched among them) into
+// entry mode, both point velocities typed, and back by mouse or by arrow key: always PW25 and the
+// operating point velocity alone.
+TEST_F(InterlockTest, BackToCalculationModeIsAlwaysPW25WithTheOperatingPointVelocity) {
+  struct Case {
+    const char* sensor;  // clicked before entry mode; none keeps the start's PW25
+    bool entryByProfileFactor;
+    bool backByArrowKey;
+  };
+  const std::vector<Case> cases{
+      {nullptr, false, false},  {nullptr, true, true},    {"optPW25", true, false},
+      {"optPW16", false, true}, {"optWX", false, false},  {"optWX", true, true},
+      {"optHD10", true, false}, {"optHD10", false, true}, {"optHD20", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.sensor ? c.sensor : "start") +
+                 (c.entryByProfileFactor ? ", profile factor" : ", Eingabe") +
+                 (c.backByArrowKey ? ", arrow key" : ", mouse"));
+    Open(QLocale(QLocale::German, QLocale::Germany));
+    if (c.sensor != nullptr) Click(Option(c.sensor));
+    const bool thermal = QString(c.sensor).startsWith("optHD");
+    const QString typed = thermal ? "txtvnp" : "txtvbp";
+    SetText(typed, "7");
+    SetText("txtProfilfaktor", "0,9");
 
-  Click(Option("optPfEingabe"));
-  EXPECT_TRUE(Option("optPfEingabe")->isChecked());
-  ExpectSensorFrameVisible(false);
-  EXPECT_EQ(Text("txtProfilfaktor"), "");
-  EXPECT_EQ(ShownColour("txtProfilfaktor"), kWhite);
-  ExpectTakesInput("txtvbp", true);
-  ExpectTakesInput("txtvnp", true);
-  EXPECT_EQ(Text("txtvnp"), "3");
-  EXPECT_TRUE(Option("optHD20")->isChecked());
+    Click(c.entryByProfileFactor ? static_cast<QWidget*>(Box("txtProfilfaktor"))
+                                 : Option("optPfEingabe"));
+    EXPECT_TRUE(Option("optPfEingabe")->isChecked());
+    ExpectSensorFrameVisible(false);
+    EXPECT_EQ(Text("txtProfilfaktor"), "");
+    EXPECT_EQ(ShownColour("txtProfilfaktor"), kWhite);
+    ExpectTakesInput("txtvbp", true);
+    ExpectTakesInput("txtvnp", true);
+    EXPECT_TRUE(Option(c.sensor ? c.sensor : "optPW25")->isChecked());
+    EXPECT_EQ(Text(typed), "7");
+    EXPECT_EQ(Text(thermal ? "txtvbp" : "txtvnp"), "");
+    // Written, not typed: both point velocities filled at once.
+    Box("txtvbp")->setText("4");
+    Box("txtvnp")->setText("3");
 
-  Click(Option("optPfBerechnen"));
-  ExpectSensorFrameVisible(true);
-  EXPECT_TRUE(Option("optPW25")->isChecked());
-  EXPECT_FALSE(Option("optHD20")->isChecked());
-  ExpectTakesInput("txtvbp", true);
-  ExpectTakesInput("txtvnp", false);
-  EXPECT_EQ(Text("txtProfilfaktor"), "");
-  // The button face, not the dark grey of the start.
-  EXPECT_EQ(ShownColour("txtProfilfaktor"), QApplication::palette().color(QPalette::Button));
-  EXPECT_NE(ShownColour("txtProfilfaktor"), kDarkGrey);
+    if (c.backByArrowKey) {
+      Option("optPfEingabe")->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(Option("optPfEingabe"), Qt::Key_Right);
+    } else {
+      Click(Option("optPfBerechnen"));
+    }
+    ASSERT_TRUE(Option("optPfBerechnen")->isChecked());
+    ExpectSensorFrameVisible(true);
+    EXPECT_TRUE(Option("optPW25")->isChecked());
+    ExpectTakesInput("txtvbp", true);
+    ExpectTakesInput("txtvnp", false);
+    EXPECT_EQ(Text("txtvbp"), "4");
+    EXPECT_EQ(Text("txtProfilfaktor"), "");
+    // The button face, not the dark grey of the start.
+    EXPECT_EQ(ShownColour("txtProfilfaktor"), QApplication::palette().color(QPalette::Button));
+    EXPECT_NE(ShownColour("txtProfilfaktor"), kDarkGrey);
+  }
 }
 
 TEST_F(InterlockTest, SensorDecidesWhichPointVelocityTakesInput) {

@@ -168,12 +168,17 @@ INSTANTIATE_TEST_SUITE_P(English, RegionalSettings,
 
 using Keyboard = KeyboardWindow;
 
+// PW25 at 100 mm: 0.849; 5 m/s × 0.849 = 4.245 m/s; 4.245 × 0.0009 × π × 100² = 120.024547 m3/h.
 TEST_F(Keyboard, AltRCalculates) {
   Type("5");
   TabToAndType("txtDurchmesser", "100");
   PressAccessKey(Qt::Key_R);
-  EXPECT_FALSE(Text("txtvbm").isEmpty());
-  EXPECT_FALSE(Text("txtVb").isEmpty());
+  EXPECT_EQ(Text("txtProfilfaktor"), "0,849");
+  EXPECT_EQ(Text("txtvbp"), "5");
+  EXPECT_EQ(Text("txtvbm"), "4,245");
+  EXPECT_EQ(Text("txtVb"), "120,02455");
+  EXPECT_EQ(Text("txtvnp"), "");
+  EXPECT_TRUE(watchdog.Seen().empty());
 }
 
 TEST_F(Keyboard, AltLClears) {

@@ -2,8 +2,11 @@
 // (typing numbers, blanks and garbage into enabled fields, clicks, Tab, option changes, unit
 // switches, digits, clear, calculate, exit answered No), every message box answered at once. After
 // every event the window must be consistent: one option selected per group, the point-velocity
-// interlock in one of its three states, the sensor frame visible exactly in calculation mode, and
-// the digits display showing the scroll bar's value.
+// interlock in the state that the mode and the sensor give, the sensor frame visible exactly in
+// calculation mode, and the digits display showing the scroll bar's value. Some events leave more
+// to check: after a click into a flow field the other five are empty; after "Löschen" exactly the
+// clear rules' fields are empty and nothing else changed; after a run that changed a flow field
+// every flow field is empty, the leading text, or a number text with at most the chosen digits.
 //
 // A failing session prints its seed. Replay it with
 //   RIVANTIX_SESSION_SEED=<seed> sessions_test --gtest_filter='*/0'
@@ -19,12 +22,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <random>
@@ -44,12 +50,34 @@ constexpr std::uint64_t kFirstSeed = 20240501;
 
 const QColor kWhite(255, 255, 255);
 
+// In the order in which the run looks for the leading one.
+const char* const kFlowFields[] = {"txtvbp", "txtvbm", "txtVb", "txtvnp", "txtvnm", "txtVn"};
+
 const char* const kOptionGroups[][7] = {
     {"optEinheitm3h1", "optEinheitlmin1"},
     {"optEinheitm3h2", "optEinheitlmin2"},
     {"optPfBerechnen", "optPfEingabe"},
     {"optPW16", "optPW18", "optPW25", "optPW30", "optWX", "optHD10", "optHD20"},
 };
+
+bool IsFlowField(const char* name) {
+  return std::find_if(std::begin(kFlowFields), std::end(kFlowFields), [name](const char* flow) {
+           return std::string(flow) == name;
+         }) != std::end(kFlowFields);
+}
+
+// The significant digits of a number text as the program writes it (optional sign, digits, the
+// decimal separator and digits, an exponent "E+nn" or "E-nn"), or -1 for any other text.
+int SignificantDigits(const QString& text, QChar separator) {
+  const QRegularExpression form(QStringLiteral("^-?(\\d+)(?:%1(\\d+))?(?:E[+-]\\d+)?$")
+                                    .arg(QRegularExpression::escape(QString(separator))));
+  const QRegularExpressionMatch match = form.match(text);
+  if (!match.hasMatch()) return -1;
+  QString digits = match.captured(1) + match.captured(2);
+  while (digits.startsWith('0')) digits.remove(0, 1);
+  while (digits.endsWith('0')) digits.chop(1);
+  return static_cast<int>(digits.size());
+}
 
 std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
   const QByteArray value = qgetenv(name);
@@ -183,7 +211,7 @@ class RandomSession : public ::testing::TestWithParam<int> {
     if (kind < 66) return PressTab();
     if (kind < 74) return ChangeDigits();
     if (kind < 88) return Calculate();
-    if (kind < 94) return Command("cmdPurgeAll");
+    if (kind < 94) return ClearAll();
     if (kind < 96) return Command("cmdExit");
     return EmptyField();
   }
@@ -224,7 +252,23 @@ class RandomSession : public ::testing::TestWithParam<int> {
     QWidget* box = Find(name);
     if (!Usable(box)) return std::string("skip clicking disabled ") + name;
     Click(box);
+    if (IsFlowField(name)) ExpectOtherFlowFieldsEmpty(name);
     return std::string("click ") + name;
+  }
+
+  // A click into a flow field empties the other five.
+  void ExpectOtherFlowFieldsEmpty(const char* touched) {
+    afterEvent_.push_back([this, touched] {
+      std::string wrong;
+      for (const char* name : kFlowFields) {
+        const QString text = Find<QLineEdit>(name)->text();
+        if (name != std::string(touched) && !text.isEmpty()) {
+          wrong += std::string(name) + " holds \"" + text.toStdString() + "\" after " + touched +
+                   " was touched; ";
+        }
+      }
+      return wrong;
+    });
   }
 
   std::string ClickOption() {
@@ -279,11 +323,98 @@ class RandomSession : public ::testing::TestWithParam<int> {
   }
 
   std::string Calculate() {
+    ExpectRunResults();
     if (Chance(30)) {
+      // The access key shows the command pressed for a moment and runs it when it comes up; the
+      // event is over when the run is.
       QTest::keyClick(window_.get(), Qt::Key_R, Qt::AltModifier);
+      auto* command = Find<QPushButton>("cmdBerechnen");
+      if (!QTest::qWaitFor([command] { return !command->isDown(); })) {
+        duringEvent_ += "cmdBerechnen stays pressed after Alt+R; ";
+      }
       return "Alt+R";
     }
     return Command("cmdBerechnen");
+  }
+
+  // Once a run has changed a flow field, every flow field is empty, holds the leading text (the
+  // first flow field that was not empty), or a number text with at most the chosen digits.
+  void ExpectRunResults() {
+    QStringList before;
+    QString leading;
+    for (const char* name : kFlowFields) {
+      before << Find<QLineEdit>(name)->text();
+      if (leading.isEmpty()) leading = before.back();
+    }
+    const int digits = Find<QScrollBar>("hscrollStellen")->value();
+    afterEvent_.push_back([this, before, leading, digits] {
+      QStringList after;
+      for (const char* name : kFlowFields) after << Find<QLineEdit>(name)->text();
+      if (after == before) return std::string();
+      std::string wrong;
+      const QChar separator = QLocale().decimalPoint().front();
+      for (qsizetype i = 0; i < after.size(); ++i) {
+        const QString& text = after[i];
+        if (text.isEmpty() || text == leading) continue;
+        const int shown = SignificantDigits(text, separator);
+        if (shown < 0 || shown > digits) {
+          wrong += std::string("after the run ") + kFlowFields[i] + " holds \"" +
+                   text.toStdString() + "\" at " + std::to_string(digits) + " digits; ";
+        }
+      }
+      return wrong;
+    });
+  }
+
+  // Empties every field but a standard pressure of exactly "1,013" or "1,014" (with the user's
+  // separator) and a standard temperature of exactly "0", "20" or "21"; nothing else changes.
+  std::string ClearAll() {
+    const QString separator = QLocale().decimalPoint();
+    QStringList kept;
+    const QString pressure = Find<QLineEdit>("txtNormdruck")->text();
+    if (pressure == "1" + separator + "013" || pressure == "1" + separator + "014") {
+      kept << pressure;
+    } else {
+      kept << "";
+    }
+    const QString temperature = Find<QLineEdit>("txtNormtemperatur")->text();
+    kept << (QStringList{"0", "20", "21"}.contains(temperature) ? temperature : "");
+    const QString controls = ControlStates();
+    afterEvent_.push_back([this, kept, controls] {
+      std::string wrong;
+      for (const auto& box : design::kTextBoxes) {
+        const std::string name = box.name;
+        const QString text = Find<QLineEdit>(box.name)->text();
+        QString expected;
+        if (name == "txtNormdruck") expected = kept[0];
+        if (name == "txtNormtemperatur") expected = kept[1];
+        if (name == "txtStellen") continue;
+        if (text != expected) {
+          wrong += "after clearing " + name + " holds \"" + text.toStdString() + "\"; ";
+        }
+      }
+      if (ControlStates() != controls) {
+        wrong += "clearing changed the controls: " + controls.toStdString() + " became " +
+                 ControlStates().toStdString() + "; ";
+      }
+      return wrong;
+    });
+    return Command("cmdPurgeAll");
+  }
+
+  // The selected options, the enabled text boxes and the digits, as one text.
+  QString ControlStates() const {
+    QStringList states;
+    for (const auto& group : kOptionGroups) {
+      for (const char* name : group) {
+        if (name != nullptr && Find<QRadioButton>(name)->isChecked()) states << name;
+      }
+    }
+    for (const auto& box : design::kTextBoxes) {
+      if (!Find<QLineEdit>(box.name)->isEnabled()) states << QString("disabled ") + box.name;
+    }
+    states << QString::number(Find<QScrollBar>("hscrollStellen")->value());
+    return states.join(' ');
   }
 
   std::string Command(const char* name) {
@@ -313,9 +444,17 @@ class RandomSession : public ::testing::TestWithParam<int> {
     const bool operating = takesInput(vbp) && locked(vnp);
     const bool standard = locked(vbp) && takesInput(vnp);
     const bool both = takesInput(vbp) && takesInput(vnp);
-    if (!operating && !standard && !both) wrong << "point-velocity interlock in no state; ";
-
+    // Entry mode: both; calculation mode: the point velocity of the selected sensor's kind.
     const bool calculationMode = Find<QRadioButton>("optPfBerechnen")->isChecked();
+    const bool thermal =
+        Find<QRadioButton>("optHD10")->isChecked() || Find<QRadioButton>("optHD20")->isChecked();
+    const bool expected = !calculationMode ? both : thermal ? standard : operating;
+    if (!expected) {
+      wrong << "point-velocity interlock: operating " << operating << ", standard " << standard
+            << ", both " << both << " in calculation mode " << calculationMode
+            << " with a thermal sensor " << thermal << "; ";
+    }
+
     if (Find("fraSensortyp")->isVisible() != calculationMode) {
       wrong << "sensor frame visible " << Find("fraSensortyp")->isVisible()
             << " in calculation mode " << calculationMode << "; ";
@@ -339,6 +478,8 @@ class RandomSession : public ::testing::TestWithParam<int> {
 
   // What went wrong in the middle of the current event.
   std::string duringEvent_;
+  // What the current event leaves to check once it is over: each says what is wrong, or nothing.
+  std::vector<std::function<std::string()>> afterEvent_;
   std::uint64_t seed_ = 0;
   std::mt19937_64 random_;
   std::unique_ptr<FrmRivantix> window_;
@@ -351,6 +492,7 @@ TEST_P(RandomSession, KeepsTheWindowConsistent) {
   std::deque<std::string> recent;
   for (std::uint64_t event = 1; event <= events; ++event) {
     duringEvent_.clear();
+    afterEvent_.clear();
     recent.push_back(PlayEvent());
     if (trace)
       std::printf("%llu: %s\n", static_cast<unsigned long long>(event), recent.back().c_str());
@@ -373,6 +515,7 @@ TEST_P(RandomSession, KeepsTheWindowConsistent) {
     }
 
     std::string wrong = Inconsistency();
+    for (const auto& check : afterEvent_) wrong += check();
     for (const std::string& text : answerer.unexpected) wrong += text + "; ";
     if (!wrong.empty()) {
       std::ostringstream history;
