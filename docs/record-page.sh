@@ -12,34 +12,16 @@ output=docs/record.png
 work=$(mktemp -d)
 pdf=$work/Rivantix-Protokoll.pdf
 
-display=:$((90 + RANDOM % 9))
-while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=:$((90 + RANDOM % 9)); done
-Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-app=
-wm=
-trap '[ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null; kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-sleep 2
-export DISPLAY=$display
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
+source docs/desktop-session.sh
+leftovers+=("$work")
+start_desktop 1600x1200
 HOME=$work LANG=de_DE.UTF-8 "$program" >/dev/null 2>&1 &
 app=$!
 sleep 3
 
 window=$(xdotool search --sync --onlyvisible --name "Rivantix 2.2" | head -1)
 xdotool windowactivate --sync "$window"
-key() { for _ in $(seq "$2"); do xdotool key "$1"; done; }
-# As in docs/screenshot.sh: point velocity, diameter, then temperature and pressure
-# reached backwards, so that the profile factor keeps calculation mode.
-xdotool type "5"
-key Tab 5
-xdotool type "100"
-key shift+Tab 16
-xdotool type "20"
-key shift+Tab 1
-xdotool type "3"
+type_calculation 3
 xdotool key alt+r
 sleep 1
 # The notes dialog, then the file dialog with the default name replaced by the path.

@@ -20,20 +20,9 @@ custom_palette=true
 style=Fusion
 CONF
 
-display=:$((90 + RANDOM % 9))
-while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=:$((90 + RANDOM % 9)); done
-Xvfb "$display" -screen 0 2560x1800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-app=
-wm=
-trap '[ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null; kill "$xvfb" 2>/dev/null; rm -rf "$config"' EXIT
-sleep 2
-export DISPLAY=$display
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
-
-key() { for _ in $(seq "$2"); do xdotool key "$1"; done; }
+source docs/desktop-session.sh
+leftovers+=("$config")
+start_desktop 2560x1800
 
 # shoot SCALE OUTPUT
 shoot() {
@@ -46,15 +35,7 @@ shoot() {
   wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
   sleep 1
   xdotool windowactivate --sync "$window"
-  # As in screenshot.sh: the point velocity, the diameter five Tabs on, the operating
-  # temperature and pressure reached backwards so that the profile factor keeps calculation mode.
-  xdotool type "5"
-  key Tab 5
-  xdotool type "100"
-  key shift+Tab 16
-  xdotool type "20"
-  key shift+Tab 1
-  xdotool type "2"
+  type_calculation 2
   xdotool key Return
   key Tab 7
   sleep 1

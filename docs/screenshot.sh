@@ -12,18 +12,8 @@ program=${2:-build/release/ui/rivantix}
 output=docs/window.png
 [ "$scale" = 1 ] || output=docs/window-scale$scale.png
 
-display=:$((90 + RANDOM % 9))
-while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=:$((90 + RANDOM % 9)); done
-Xvfb "$display" -screen 0 2560x1800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-app=
-wm=
-trap '[ -n "$app" ] && kill "$app" 2>/dev/null; [ -n "$wm" ] && kill "$wm" 2>/dev/null; kill "$xvfb" 2>/dev/null' EXIT
-sleep 2
-export DISPLAY=$display
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
+source docs/desktop-session.sh
+start_desktop 2560x1800
 LANG=de_DE.UTF-8 QT_SCALE_FACTOR=$scale "$program" >/dev/null 2>&1 &
 app=$!
 sleep 3
@@ -32,17 +22,7 @@ window=$(xdotool search --sync --onlyvisible --name "Rivantix 2.2" | head -1)
 wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
 sleep 1
 xdotool windowactivate --sync "$window"
-key() { for _ in $(seq "$2"); do xdotool key "$1"; done; }
-# The focus starts in the operating point velocity; the diameter is five Tabs on (the disabled
-# standard point velocity is skipped); the operating temperature and pressure are reached
-# backwards, so that the profile factor keeps calculation mode.
-xdotool type "5"
-key Tab 5
-xdotool type "100"
-key shift+Tab 16
-xdotool type "20"
-key shift+Tab 1
-xdotool type "2"
+type_calculation 2
 xdotool key alt+r
 sleep 1
 
