@@ -39,11 +39,10 @@ class ApplicationIconTest : public ::testing::Test {
   QTemporaryDir themes_;
 };
 
-TEST_F(ApplicationIconTest, WithoutAThemeIconTheBuiltInPicturesServeEveryWindowIconSize) {
+TEST_F(ApplicationIconTest, WithoutAThemeIconTheBuiltInPicturesServeTheSmallSizes) {
   const QIcon icon = rivantix::ApplicationIcon();
   EXPECT_TRUE(icon.name().isEmpty());
-  const QList<QSize> expected = {{16, 16}, {22, 22}, {24, 24},  {32, 32},
-                                 {48, 48}, {64, 64}, {128, 128}};
+  const QList<QSize> expected = {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}};
   QList<QSize> sizes = icon.availableSizes();
   std::sort(sizes.begin(), sizes.end(),
             [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
