@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs each fuzz target of a fuzz build: first its checked-in regression inputs, then for the
-# given number of seconds from a fresh corpus seeded with them. Exits non-zero on any finding.
+# given number of seconds from a fresh corpus seeded with them. New inputs go into that corpus
+# under the build folder only; the checked-in inputs are read, never changed. Number texts may grow
+# to 12000 bytes, beyond the long double range. Exits non-zero on any finding.
 #   fuzz/smoke.sh BUILD_DIR SECONDS
 set -euo pipefail
 build=$1
@@ -17,10 +19,12 @@ for target in number_text calculation; do
   log="$work/$target.log"
   inputs=()
   [ -d "$regressions" ] && inputs=("$regressions")
+  options=()
+  [ "$target" = number_text ] && options=(-max_len=12000)
   status=0
   if [ "$seconds" -gt 0 ]; then
     "$binary" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$work/$target-" \
-      "$corpus" "${inputs[@]}" >"$log" 2>&1 || status=$?
+      "${options[@]}" "$corpus" "${inputs[@]}" >"$log" 2>&1 || status=$?
   elif [ ${#inputs[@]} -gt 0 ]; then
     "$binary" -runs=0 "${inputs[@]}" >"$log" 2>&1 || status=$?
   else

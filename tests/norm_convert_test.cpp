@@ -36,6 +36,9 @@ struct ConvertCase {
   double expected;
 };
 
+// Expected values worked out by hand in decimal arithmetic (30 digits), not with the formula:
+// 1 m/s at 20 °C and 5 bar is 4,59908954359151 m/s at 0 °C and 1,013 bar; at -20 °C and 4 bar
+// against 20 °C and 1 bar the factor is 4 * 293,15 / 253,15 = 4,63203634208967.
 TEST_F(NormConvertTest, AppliesTheIdealGasRatioInBothDirections) {
   const ConvertCase cases[] = {
       {{"20", "3", "20", "3"}, 5, 1, 5},
@@ -43,18 +46,21 @@ TEST_F(NormConvertTest, AppliesTheIdealGasRatioInBothDirections) {
       {{"0", "2,026", "0", "1,013"}, 5, 1, 10},
       {{"0", "2,026", "0", "1,013"}, 5, 0, 2.5},
       {{"273,15", "1,013", "0", "1,013"}, 5, 1, 2.5},
-      {{"20", "5", "0", "1,013"}, 1, 1, (5 * 273.15) / (1.013 * 293.15)},
-      {{"20", "5", "0", "1,013"}, 1, 7, 1 / ((5 * 273.15) / (1.013 * 293.15))},
+      {{"20", "5", "0", "1,013"}, 1, 1, 4.59908954359151},
+      {{"20", "5", "0", "1,013"}, 1, 7, 0.217434340106169},
+      {{"-20", "4", "20", "1"}, 2.5, 1, 11.5800908552242},
+      {{"-20", "4", "20", "1"}, 1, 0, 0.215887770765820},
   };
   for (const auto& c : cases) {
     Fill(c.conditions);
     result = -99;
     calc.NormConvert(c.value, result, c.direction, ok);
     EXPECT_EQ(ok, 1);
-    EXPECT_DOUBLE_EQ(result, c.expected) << c.conditions.tb << " " << c.conditions.pb;
+    EXPECT_NEAR(result, c.expected, 1e-14 * c.expected)
+        << c.conditions.tb << " " << c.conditions.pb << " " << c.conditions.tn << " "
+        << c.conditions.pn << " direction " << c.direction;
   }
   EXPECT_TRUE(form.messages.empty());
-  EXPECT_NEAR((5 * 273.15) / (1.013 * 293.15), 4.599, 0.001);
 }
 
 TEST_F(NormConvertTest, AnEmptyFieldConvertsNothingAndReadsNothing) {

@@ -60,7 +60,8 @@ failing_tests() {
     >"$work/ctest.log" 2>&1 || true
   awk '/^The following tests FAILED:/ { listed = 1; next }
        listed && match($0, /^[[:space:]]*[0-9]+ - /) {
-         name = substr($0, RLENGTH + 1); sub(/ \([^()]*\)$/, "", name); print name }' \
+         name = substr($0, RLENGTH + 1); sub(/ \([^()]*\)$/, "", name)
+         sub(/[[:space:]]+# GetParam\(\) = .*$/, "", name); print name }' \
     "$work/ctest.log"
   for target in number_text calculation; do
     local regressions="$src/fuzz/regressions/$target"
@@ -68,6 +69,18 @@ failing_tests() {
     "$src/build/fuzz/fuzz/${target}_fuzz" -runs=0 "$regressions" >"$work/fuzz-$target.log" 2>&1 ||
       echo "fuzz:$target"
   done
+}
+
+# The random sessions of a list of tests as one entry: "random sessions (3 of 8)".
+summarise() {
+  local sessions rest
+  sessions=$(grep -o 'Seeds/RandomSession[^,]*' <<<"$1" | wc -l)
+  if [ "$sessions" -eq 0 ]; then
+    echo "$1"
+    return
+  fi
+  rest=$(sed -E 's#(, )?Seeds/RandomSession[^,]*##g; s#^, ##' <<<"$1")
+  echo "${rest:+$rest, }random sessions ($sessions of 8)"
 }
 
 sync_copy
@@ -112,7 +125,7 @@ for patch in "${patches[@]}"; do
       missed=$((missed + 1))
     fi
   fi
-  echo "| $name | $caught |" >>"$table"
+  echo "| $name | $(summarise "$caught") |" >>"$table"
 done
 
 echo

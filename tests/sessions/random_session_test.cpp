@@ -4,9 +4,10 @@
 // every event the window must be consistent: one option selected per group, the point-velocity
 // interlock in the state that the mode and the sensor give, the sensor frame visible exactly in
 // calculation mode, and the digits display showing the scroll bar's value. Some events leave more
-// to check: after a click into a flow field the other five are empty; after "Löschen" exactly the
-// clear rules' fields are empty and nothing else changed; after a run that changed a flow field
-// every flow field is empty, the leading text, or a number text with at most the chosen digits.
+// to check: after a click into a flow field, or typing that changed its text, the other five are
+// empty; after "Löschen" exactly the clear rules' fields are empty and nothing else changed; after
+// a run that changed a flow field every flow field is empty, the leading text, or a number text
+// with at most the chosen digits. Runs come mostly from a click or Return, now and then from Alt+R.
 //
 // A failing session prints its seed. Replay it with
 //   RIVANTIX_SESSION_SEED=<seed> sessions_test --gtest_filter='*/0'
@@ -229,11 +230,13 @@ class RandomSession : public ::testing::TestWithParam<int> {
     } else {
       text = GarbageText();
     }
+    const QString before = box->text();
     if (Chance(70)) {
       box->selectAll();
       box->del();
     }
     TypeKeys(box, text);
+    if (IsFlowField(name) && box->text() != before) ExpectOtherFlowFieldsEmpty(name);
     return std::string("type \"") + text.toStdString() + "\" into " + name;
   }
 
@@ -241,9 +244,11 @@ class RandomSession : public ::testing::TestWithParam<int> {
     const char* name = Pick(design::kTextBoxes).name;
     QLineEdit* box = Find<QLineEdit>(name);
     if (!Usable(box)) return std::string("skip emptying disabled ") + name;
+    const QString before = box->text();
     box->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Backspace);
+    if (IsFlowField(name) && box->text() != before) ExpectOtherFlowFieldsEmpty(name);
     return std::string("empty ") + name;
   }
 
@@ -256,7 +261,7 @@ class RandomSession : public ::testing::TestWithParam<int> {
     return std::string("click ") + name;
   }
 
-  // A click into a flow field empties the other five.
+  // A click into a flow field, or a change of its text by the keyboard, empties the other five.
   void ExpectOtherFlowFieldsEmpty(const char* touched) {
     afterEvent_.push_back([this, touched] {
       std::string wrong;
@@ -324,15 +329,22 @@ class RandomSession : public ::testing::TestWithParam<int> {
 
   std::string Calculate() {
     ExpectRunResults();
-    if (Chance(30)) {
+    const int how = Uniform(100);
+    if (how < 3) {
       // The access key shows the command pressed for a moment and runs it when it comes up; the
-      // event is over when the run is.
+      // event is over when the run is. The wait makes it slow, so it is rare.
       QTest::keyClick(window_.get(), Qt::Key_R, Qt::AltModifier);
       auto* command = Find<QPushButton>("cmdBerechnen");
       if (!QTest::qWaitFor([command] { return !command->isDown(); })) {
         duringEvent_ += "cmdBerechnen stays pressed after Alt+R; ";
       }
       return "Alt+R";
+    }
+    // Return runs the calculation at once, unless the focus is on a command: then it presses that.
+    QWidget* focus = QApplication::focusWidget();
+    if (how < 30 && focus != nullptr && qobject_cast<QPushButton*>(focus) == nullptr) {
+      QTest::keyClick(focus, Qt::Key_Return);
+      return "Return in " + focus->objectName().toStdString();
     }
     return Command("cmdBerechnen");
   }
