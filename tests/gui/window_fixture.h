@@ -36,6 +36,9 @@ class WindowTest : public ::testing::Test {
   void TearDown() override {
     EXPECT_EQ(watchdog.Pending(), 0u) << "An announced message box did not open";
     window.reset();
+    // What Qt deleted later goes now, as the event loop of a running program would see to it,
+    // rather than stay behind when the test's process ends.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QLocale::setDefault(QLocale::c());
   }
 
