@@ -24,7 +24,7 @@
 
 #include "calc_error.h"
 #include "calculation.h"
-#include "design_profile_factors.h"
+#include "design_tables.h"
 #include "fuzz_check.h"
 #include "memory_form.h"
 #include "number_text.h"
@@ -32,7 +32,7 @@
 namespace {
 
 using namespace rivantix;
-using rivantix::fuzz::DesignProfileFactor;
+using rivantix::design::DesignProfileFactor;
 using rivantix::fuzz::Fail;
 using rivantix::fuzz::Shown;
 

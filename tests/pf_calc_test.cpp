@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "design_tables.h"
 #include "memory_form.h"
 #include "messages.h"
 #include "sensor_catalogue.h"
@@ -80,7 +81,8 @@ TEST(PfCalc, InterpolatesInTheSensorsTable) {
   }
 }
 
-// The design's rows, typed in: the catalogue is compared with these, never with itself.
+// The design's rows, typed in (their tables are in design_tables.h): the catalogue is compared
+// with these, never with itself.
 struct DesignRow {
   Option option;
   const char* caption;
@@ -88,129 +90,24 @@ struct DesignRow {
   SensorKind kind;
   PointVelocity pointVelocity;
   double tbmin, tbmax, pbmax;
-  std::vector<TablePoint> points;
-  double aboveTable;
 };
 
 const std::vector<DesignRow>& DesignCatalogue() {
   static const std::vector<DesignRow> rows{
-      {Option::optPW16,
-       "PW16",
-       "Flügelradströmungssenor BX (PW, PWK) mit Durchmesser 16 mm",
-       SensorKind::VaneWheel,
-       PointVelocity::Operating,
-       -25,
-       400,
-       4,
-       {{40, 0.914},
-        {50, 0.933},
-        {60, 0.95},
-        {70, 0.964},
-        {80, 0.976},
-        {90, 0.987},
-        {100, 0.994},
-        {120, 1.004},
-        {170, 1.008},
-        {220, 1.008}},
-       1.009},
-      {Option::optPW18,
-       "PW18",
-       "Flügelradströmungssensor BX (PW) mit Durchmesser 18 mm",
-       SensorKind::VaneWheel,
-       PointVelocity::Operating,
-       -20,
-       300,
-       11,
-       {{40, 0.898},
-        {50, 0.916},
-        {60, 0.932},
-        {70, 0.948},
-        {80, 0.962},
-        {90, 0.975},
-        {100, 0.986},
-        {120, 1.004},
-        {170, 1.021},
-        {220, 1.021}},
-       1.022},
-      {Option::optPW25,
-       "PW25",
-       "Flügelradströmungssensor BX (PW, PWK, QM) mit Durchmesser 25 mm",
-       SensorKind::VaneWheel,
-       PointVelocity::Operating,
-       -40,
-       550,
-       11,
-       {{50, 0.735},
-        {60, 0.76},
-        {70, 0.784},
-        {80, 0.807},
-        {90, 0.829},
-        {100, 0.849},
-        {120, 0.882},
-        {150, 0.923},
-        {180, 0.945},
-        {220, 0.955}},
-       0.96},
-      {Option::optPW30,
-       "PW30",
-       "Flügelradströmungssensor BX (PW, PWK) mit Durchmesser 30 mm",
-       SensorKind::VaneWheel,
-       PointVelocity::Operating,
-       -40,
-       300,
-       11,
-       {{80, 0.807},
-        {90, 0.829},
-        {100, 0.849},
-        {120, 0.882},
-        {150, 0.923},
-        {180, 0.945},
-        {220, 0.955}},
-       0.96},
-      {Option::optWX,
-       "WX",
-       "Vortex-Strömungssensor WX (WX und WXH)",
-       SensorKind::Vortex,
-       PointVelocity::Operating,
-       -25,
-       250,
-       4,
-       {{80, 0.719},
-        {90, 0.729},
-        {100, 0.738},
-        {110, 0.75},
-        {120, 0.761},
-        {130, 0.773},
-        {140, 0.784},
-        {150, 0.796},
-        {160, 0.808},
-        {170, 0.819},
-        {180, 0.83},
-        {190, 0.839},
-        {200, 0.842},
-        {300, 0.845},
-        {400, 0.85}},
-       0.86},
-      {Option::optHD10,
-       "HD10",
-       "Thermischer Strömungssensor HD mit Durchmesser 10 mm",
-       SensorKind::Thermal,
-       PointVelocity::Standard,
-       -10,
-       140,
-       11,
-       {{25, 0.725}, {27.2, 0.74}, {35.9, 0.79}, {40, 0.81}, {41.8, 0.82}, {50, 0.84}},
-       0.84},
-      {Option::optHD20,
-       "HD20",
-       "Thermischer Strömungssensor HD mit Durchmesser 20 mm",
-       SensorKind::Thermal,
-       PointVelocity::Standard,
-       -10,
-       340,
-       11,
-       {{80, 0.74}, {100, 0.76}, {125, 0.79}, {150, 0.82}, {200, 0.84}},
-       0.84},
+      {Option::optPW16, "PW16", "Flügelradströmungssenor BX (PW, PWK) mit Durchmesser 16 mm",
+       SensorKind::VaneWheel, PointVelocity::Operating, -25, 400, 4},
+      {Option::optPW18, "PW18", "Flügelradströmungssensor BX (PW) mit Durchmesser 18 mm",
+       SensorKind::VaneWheel, PointVelocity::Operating, -20, 300, 11},
+      {Option::optPW25, "PW25", "Flügelradströmungssensor BX (PW, PWK, QM) mit Durchmesser 25 mm",
+       SensorKind::VaneWheel, PointVelocity::Operating, -40, 550, 11},
+      {Option::optPW30, "PW30", "Flügelradströmungssensor BX (PW, PWK) mit Durchmesser 30 mm",
+       SensorKind::VaneWheel, PointVelocity::Operating, -40, 300, 11},
+      {Option::optWX, "WX", "Vortex-Strömungssensor WX (WX und WXH)", SensorKind::Vortex,
+       PointVelocity::Operating, -25, 250, 4},
+      {Option::optHD10, "HD10", "Thermischer Strömungssensor HD mit Durchmesser 10 mm",
+       SensorKind::Thermal, PointVelocity::Standard, -10, 140, 11},
+      {Option::optHD20, "HD20", "Thermischer Strömungssensor HD mit Durchmesser 20 mm",
+       SensorKind::Thermal, PointVelocity::Standard, -10, 340, 11},
   };
   return rows;
 }
@@ -233,12 +130,13 @@ TEST(SensorCatalogue, HoldsTheDesignsRowsInIndexOrder) {
     EXPECT_EQ(row.tbmin, expected.tbmin);
     EXPECT_EQ(row.tbmax, expected.tbmax);
     EXPECT_EQ(row.pbmax, expected.pbmax);
-    ASSERT_EQ(row.segments + 1, static_cast<int>(expected.points.size()));
-    for (std::size_t i = 0; i < expected.points.size(); ++i) {
-      EXPECT_EQ(row.points[i].diameter, expected.points[i].diameter) << "point " << i;
-      EXPECT_EQ(row.points[i].profileFactor, expected.points[i].profileFactor) << "point " << i;
+    const design::DesignTable& table = design::DesignTables()[index];
+    ASSERT_EQ(row.segments + 1, static_cast<int>(table.points.size()));
+    for (std::size_t i = 0; i < table.points.size(); ++i) {
+      EXPECT_EQ(row.points[i].diameter, table.points[i].first) << "point " << i;
+      EXPECT_EQ(row.points[i].profileFactor, table.points[i].second) << "point " << i;
     }
-    EXPECT_EQ(row.aboveTable, expected.aboveTable);
+    EXPECT_EQ(row.aboveTable, table.aboveTable);
   }
 }
 
@@ -248,22 +146,23 @@ TEST(SensorCatalogue, HoldsTheDesignsRowsInIndexOrder) {
 TEST(PfCalc, GivesTheDesignsTableValues) {
   const auto& design = DesignCatalogue();
   for (std::size_t index = 0; index < design.size(); ++index) {
-    const DesignRow& row = design[index];
+    const char* caption = design[index].caption;
+    const design::DesignTable& table = design::DesignTables()[index];
     const double sensor = static_cast<double>(index);
-    for (std::size_t i = 0; i < row.points.size(); ++i) {
-      const TablePoint& point = row.points[i];
-      const Outcome out = Calc(sensor, point.diameter);
-      EXPECT_EQ(out.pf, point.profileFactor) << row.caption << " at " << point.diameter;
-      EXPECT_TRUE(out.messages.empty()) << row.caption << " at " << point.diameter;
+    for (std::size_t i = 0; i < table.points.size(); ++i) {
+      const auto [diameter, profileFactor] = table.points[i];
+      const Outcome out = Calc(sensor, diameter);
+      EXPECT_EQ(out.pf, profileFactor) << caption << " at " << diameter;
+      EXPECT_TRUE(out.messages.empty()) << caption << " at " << diameter;
       if (i == 0) continue;
-      const TablePoint& before = row.points[i - 1];
-      EXPECT_NEAR(Calc(sensor, (before.diameter + point.diameter) / 2).pf,
-                  (before.profileFactor + point.profileFactor) / 2, 1e-12)
-          << row.caption << " between " << before.diameter << " and " << point.diameter;
+      const auto [diameterBefore, profileFactorBefore] = table.points[i - 1];
+      EXPECT_NEAR(Calc(sensor, (diameterBefore + diameter) / 2).pf,
+                  (profileFactorBefore + profileFactor) / 2, 1e-12)
+          << caption << " between " << diameterBefore << " and " << diameter;
     }
-    const double last = row.points.back().diameter;
+    const double last = table.points.back().first;
     for (double above : {std::nextafter(last, 1e9), last + 0.5, 1e300}) {
-      EXPECT_EQ(Calc(sensor, above).pf, row.aboveTable) << row.caption << " at " << above;
+      EXPECT_EQ(Calc(sensor, above).pf, table.aboveTable) << caption << " at " << above;
     }
   }
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 // The profile-factor tables of the design, typed in, so that a check never compares the
-// catalogue with itself; interpolated in long double.
+// catalogue with itself; interpolated in long double. The unit tests and the calculation fuzz
+// target share them.
 #include <array>
 #include <optional>
 #include <utility>
 #include <vector>
 
-namespace rivantix::fuzz {
+namespace rivantix::design {
 
 struct DesignTable {
   std::vector<std::pair<double, double>> points;  // diameter in mm, profile factor
@@ -98,4 +99,4 @@ inline std::optional<long double> DesignProfileFactor(int sensor, long double di
   return table.aboveTable;
 }
 
-}  // namespace rivantix::fuzz
+}  // namespace rivantix::design
