@@ -109,11 +109,7 @@ bool Calculation::ProfileFactorCalculation() {
 }
 
 std::optional<double> Calculation::NumberIfAny(Field field) const {
-  try {
-    return Number(field);
-  } catch (const CalcError&) {
-    return std::nullopt;
-  }
+  return NumberOrNone(form_.Text(field), separator_);
 }
 
 void Calculation::WarnAboutLimits() {

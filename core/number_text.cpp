@@ -119,6 +119,14 @@ double TextToNumber(std::string_view text, char decimalSeparator) {
   return value;
 }
 
+std::optional<double> NumberOrNone(std::string_view text, char decimalSeparator) {
+  try {
+    return TextToNumber(text, decimalSeparator);
+  } catch (const CalcError&) {
+    return std::nullopt;
+  }
+}
+
 std::string NumberToText(double value, char decimalSeparator) {
   if (value == 0) return "0";  // also a negative zero
   std::array<char, 32> buffer{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ namespace rivantix {
 // digits). Fails with CalcError on the empty text, on blanks only, on anything else and on a
 // number beyond the double range; a number too small for a double reads as 0.
 double TextToNumber(std::string_view text, char decimalSeparator);
+// The number of a text as TextToNumber reads it; none where TextToNumber fails.
+std::optional<double> NumberOrNone(std::string_view text, char decimalSeparator);
 
 // Writes a number with 15 significant digits: plain from 1E-04 up to below 1E+15, exponent form
 // otherwise ("1E-05", "1,5E+20"); no trailing zeros, no group separators, zero as "0".

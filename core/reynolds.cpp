@@ -20,11 +20,7 @@ constexpr std::string_view kProfileFactorsTurbulentOnly =
 
 // A field's number, or nothing when the field is empty or holds no number.
 std::optional<double> NumberIn(const Form& form, Field field, char decimalSeparator) {
-  try {
-    return TextToNumber(form.Text(field), decimalSeparator);
-  } catch (const CalcError&) {
-    return std::nullopt;
-  }
+  return NumberOrNone(form.Text(field), decimalSeparator);
 }
 
 // The pressure and temperature of one state, with the mean velocity field of that state.

@@ -1,6 +1,5 @@
 #include "record_content.h"
 
-#include "calc_error.h"
 #include "number_text.h"
 #include "reynolds.h"
 #include "value_table.h"
@@ -54,11 +53,7 @@ QString ValuesTable(const RecordInput& input) {
 
 // A field's number, or none where it holds none.
 std::optional<double> Number(const Form& form, Field field, char separator) {
-  try {
-    return TextToNumber(form.Text(field), separator);
-  } catch (const CalcError&) {
-    return std::nullopt;
-  }
+  return NumberOrNone(form.Text(field), separator);
 }
 
 // Whether the operating temperature and pressure of the run lie inside the sensor's limits.

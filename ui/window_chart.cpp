@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "calc_error.h"
 #include "frm_rivantix.h"
 #include "menu_bar.h"
 #include "number_text.h"
@@ -14,18 +13,6 @@
 #include "sensor_catalogue.h"
 
 namespace rivantix {
-namespace {
-
-// The number a field of the last run shows; none for an empty field or one without a number.
-std::optional<double> NumberShown(const Form& form, Field field, char decimalSeparator) {
-  try {
-    return TextToNumber(form.Text(field), decimalSeparator);
-  } catch (const CalcError&) {
-    return std::nullopt;
-  }
-}
-
-}  // namespace
 
 void FrmRivantix::BuildChart() {
   chart_ = new PfChartWindow(this);
@@ -60,8 +47,8 @@ void FrmRivantix::FollowChart() {
     }
   }
   if (lastRun_.Exists()) {
-    state.diameter = NumberShown(lastRun_.Fields(), Field::txtDurchmesser, separator_);
-    state.profileFactor = NumberShown(lastRun_.Fields(), Field::txtProfilfaktor, separator_);
+    state.diameter = NumberOrNone(lastRun_.Fields().Text(Field::txtDurchmesser), separator_);
+    state.profileFactor = NumberOrNone(lastRun_.Fields().Text(Field::txtProfilfaktor), separator_);
   }
   chart_->Follow(state);
 }
