@@ -10,4 +10,4 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j"$(nproc)"
 
 # Without a display the program says so and exits with status 1.
-exec build/release/ui/rivantix "$@"
+exec build/release/app/rivantix "$@"

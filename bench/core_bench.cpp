@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
-#include "calculation.h"
-#include "memory_form.h"
-#include "number_text.h"
+#include "core/calculation.h"
+#include "core/memory_form.h"
+#include "core/number_text.h"
 
 namespace rivantix {
 namespace {

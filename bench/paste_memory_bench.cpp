@@ -16,8 +16,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "frm_rivantix.h"
-#include "text_box.h"
+#include "ui/widgets/text_box.h"
+#include "ui/window/frm_rivantix.h"
 
 namespace {
 

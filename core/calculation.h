@@ -1,13 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
 
-#include "calc_state.h"
-#include "form.h"
+#include "core/calc_state.h"
+#include "core/form.h"
 
 namespace rivantix {
+
+// One of the two conditions a flow quantity is given at.
+enum class Condition { Operating, Standard };
+// The velocity a derivation leads with: at the sensor's point, or the mean over the pipe.
+enum class Velocity { Point, Mean };
+// Where NormConvert takes its value: to standard conditions (1) or to operating ones (0).
+enum class Direction : int { ToOperating = 0, ToStandard = 1 };
 
 // The calculation behind "&Rechnen": the run, the six derivation routines and the conversion
 // between operating and standard conditions, on one form and one calculation state that lives as
@@ -29,30 +34,29 @@ class Calculation {
   void CalcFromvnm();
   void CalcFromVn();
 
-  // Converts value between operating (direction 1: to standard) and standard conditions (any
-  // other direction: to operating) from the four pressure and temperature fields, once all four
-  // hold texts that pass their checks (temperatures above absolute zero, pressures above 0). result
-  // is written, and ok set to 1, only when the conversion took place.
-  void NormConvert(const double& value, double& result, const int& direction, std::int16_t& ok);
+  // Converts value between operating and standard conditions from the four pressure and
+  // temperature fields, once all four hold texts that pass their checks (temperatures above
+  // absolute zero, pressures above 0). result is written, and ok set to 1, only when the
+  // conversion took place.
+  void NormConvert(const double& value, double& result, const Direction& direction,
+                   std::int16_t& ok);
 
   CalcState& State() { return state_; }
   const CalcState& State() const { return state_; }
 
  private:
-  // The quantities, fields and options of the operating or the standard condition.
-  struct Condition;
-  Condition ConditionOf(bool operating);
+  // The quantities, fields and options of one condition.
+  struct ConditionParts;
+  ConditionParts PartsOf(Condition condition);
   // Derive from the leading value: read from its field, or handed over exactly by the mirror.
-  void CalcFromVelocity(bool operating, bool leadIsPoint, double leadValue);
-  void CalcFromVolumeFlow(bool operating, double flow);
+  void CalcFromVelocity(Condition condition, Velocity lead, double leadValue);
+  void CalcFromVolumeFlow(Condition condition, double flow);
   // Steps shared by the routines: the diameter checked to be above 0, Di read and written back
   // where it is a number. False when the diameter is not above 0 or no number.
   bool ReadDiameter();
   void WriteRounded(const OptionalNumber& value, OptionalNumber& rounded, Field field);
   void WriteRounded(const double& value, double& rounded, Field field);
   double Number(Field field) const;
-  // The number of a field; nothing for an empty field or a text that is no number.
-  std::optional<double> NumberIfAny(Field field) const;
   void InitPi();
   // Obtain the profile factor; false where the run ends.
   bool ProfileFactorEntry();

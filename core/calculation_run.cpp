@@ -1,13 +1,13 @@
-#include <array>
 #include <cmath>
 
-#include "calc_error.h"
-#include "calculation.h"
-#include "check_positive.h"
-#include "messages.h"
-#include "number_text.h"
-#include "pf_calc.h"
-#include "sensor_catalogue.h"
+#include "core/calc_error.h"
+#include "core/calculation.h"
+#include "core/check_positive.h"
+#include "core/field_number.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/pf_calc.h"
+#include "core/sensor_options.h"
 
 namespace rivantix {
 namespace {
@@ -21,21 +21,24 @@ void Guarded(Step&& step) {
   }
 }
 
-struct FlowField {
-  Field field;
-  std::int16_t fromBetrieb;
-  void (Calculation::*routine)();
-};
-
-// The order in which the run looks for the leading flow quantity.
-constexpr std::array<FlowField, 6> kFlowFields{{
-    {Field::txtvbp, 1, &Calculation::CalcFromvbp},
-    {Field::txtvbm, 1, &Calculation::CalcFromvbm},
-    {Field::txtVb, 1, &Calculation::CalcFromVb},
-    {Field::txtvnp, 0, &Calculation::CalcFromvnp},
-    {Field::txtvnm, 0, &Calculation::CalcFromvnm},
-    {Field::txtVn, 0, &Calculation::CalcFromVn},
-}};
+// The derivation routine that leads with a flow field.
+using Routine = void (Calculation::*)();
+Routine RoutineOf(Field flowField) {
+  switch (flowField) {
+    case Field::txtvbp:
+      return &Calculation::CalcFromvbp;
+    case Field::txtvbm:
+      return &Calculation::CalcFromvbm;
+    case Field::txtVb:
+      return &Calculation::CalcFromVb;
+    case Field::txtvnp:
+      return &Calculation::CalcFromvnp;
+    case Field::txtvnm:
+      return &Calculation::CalcFromvnm;
+    default:
+      return &Calculation::CalcFromVn;
+  }
+}
 
 }  // namespace
 
@@ -56,13 +59,9 @@ void Calculation::cmdBerechnen_Click() {
 }
 
 void Calculation::EmptyFlowFieldsButLeading() {
-  bool leadingSeen = false;
-  for (const FlowField& flow : kFlowFields) {
-    if (!leadingSeen && !form_.Text(flow.field).empty()) {
-      leadingSeen = true;
-    } else {
-      form_.SetText(flow.field, "");
-    }
+  const std::optional<Field> leading = FirstFilledFlowField(form_);
+  for (Field field : kFlowFields) {
+    if (field != leading) form_.SetText(field, "");
   }
 }
 
@@ -93,9 +92,7 @@ bool Calculation::ProfileFactorCalculation() {
   }
   s.Di = Number(Field::txtDurchmesser);
   form_.SetText(Field::txtDurchmesser, NumberToText(s.Di, separator_));
-  for (const SensorRow& sensor : SensorCatalogue()) {
-    if (form_.IsSelected(sensor.option)) s.SensorNr = sensor.index;
-  }
+  if (const SensorRow* sensor = SelectedSensor(form_)) s.SensorNr = sensor->index;
   bool sensorFits = false;
   PfCalc(form_, s.SensorNr, s.Di, s.Pf, s.tbmin, s.tbmax, s.pbmax, sensorFits);
   WarnAboutLimits();
@@ -108,33 +105,30 @@ bool Calculation::ProfileFactorCalculation() {
   return true;
 }
 
-std::optional<double> Calculation::NumberIfAny(Field field) const {
-  return NumberOrNone(form_.Text(field), separator_);
-}
-
 void Calculation::WarnAboutLimits() {
   CalcState& s = state_;
-  if (const std::optional<double> tb = NumberIfAny(Field::txtBetriebstemperatur)) {
+  if (const std::optional<double> tb =
+          FieldNumber(form_, Field::txtBetriebstemperatur, separator_)) {
     s.tb = *tb;
     if (*tb < s.tbmin.Value() || *tb > s.tbmax) form_.Notice(messages::kM3Temperature);
   }
-  if (const std::optional<double> pb = NumberIfAny(Field::txtBetriebsdruck)) {
+  if (const std::optional<double> pb = FieldNumber(form_, Field::txtBetriebsdruck, separator_)) {
     s.pb = *pb;
     if (*pb > s.pbmax.Value()) form_.Notice(messages::kM4Pressure);
   }
 }
 
 bool Calculation::DeriveFromLeadingField() {
-  for (const FlowField& flow : kFlowFields) {
-    const std::string text = form_.Text(flow.field);
+  for (Field field : kFlowFields) {
+    const std::string text = form_.Text(field);
     if (text.empty() || state_.Done.Value() != 0) continue;
     CheckPositive(form_, separator_, text, state_.PosOk);
     if (state_.PosOk.Value() == 0) return false;
     // No result of an earlier run stays next to the ones this run derives.
     EmptyFlowFieldsButLeading();
     state_.Done = 1;
-    state_.FromBetrieb = flow.fromBetrieb;
-    Guarded([&] { (this->*flow.routine)(); });
+    state_.FromBetrieb = IsOperatingFlowField(field) ? 1 : 0;
+    Guarded([&, routine = RoutineOf(field)] { (this->*routine)(); });
   }
   return true;
 }

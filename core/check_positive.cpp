@@ -1,8 +1,8 @@
-#include "check_positive.h"
+#include "core/check_positive.h"
 
-#include "calc_error.h"
-#include "messages.h"
-#include "number_text.h"
+#include "core/calc_error.h"
+#include "core/messages.h"
+#include "core/number_text.h"
 
 namespace rivantix {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "form.h"
-#include "optional_number.h"
+#include "core/form.h"
+#include "core/optional_number.h"
 
 namespace rivantix {
 

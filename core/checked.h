@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc_error.h"
+#include "core/calc_error.h"
 
 namespace rivantix {
 

@@ -1,11 +1,13 @@
-#include "calculation.h"
-#include "check_positive.h"
-#include "checked.h"
-#include "number_text.h"
+#include "core/calculation.h"
+#include "core/check_positive.h"
+#include "core/checked.h"
+#include "core/field_number.h"
+#include "core/number_text.h"
+#include "core/units.h"
 
 namespace rivantix {
 
-struct Calculation::Condition {
+struct Calculation::ConditionParts {
   OptionalNumber& point;
   OptionalNumber& mean;
   double& flow;
@@ -17,12 +19,12 @@ struct Calculation::Condition {
   Field flowField;
   Option litresPerMinute;  // the flow is in l/min (Nl/min) instead of m3/h (Nm3/h)
   std::int16_t leadsWhenFromBetrieb;
-  int directionToOther;
+  Direction toOther;
 };
 
-Calculation::Condition Calculation::ConditionOf(bool operating) {
+Calculation::ConditionParts Calculation::PartsOf(Condition condition) {
   CalcState& s = state_;
-  if (operating) {
+  if (condition == Condition::Operating) {
     return {s.vbp,
             s.vbm,
             s.Vb,
@@ -34,7 +36,7 @@ Calculation::Condition Calculation::ConditionOf(bool operating) {
             Field::txtVb,
             Option::optEinheitlmin1,
             1,
-            1};
+            Direction::ToStandard};
   }
   return {s.vnp,
           s.vnm,
@@ -47,7 +49,7 @@ Calculation::Condition Calculation::ConditionOf(bool operating) {
           Field::txtVn,
           Option::optEinheitlmin2,
           0,
-          0};
+          Direction::ToOperating};
 }
 
 double Calculation::Number(Field field) const {
@@ -66,28 +68,37 @@ void Calculation::WriteRounded(const double& value, double& rounded, Field field
 
 bool Calculation::ReadDiameter() {
   CheckPositive(form_, separator_, form_.Text(Field::txtDurchmesser), state_.PosOk, Zero::Fails);
-  if (const std::optional<double> di = NumberIfAny(Field::txtDurchmesser)) {
+  if (const std::optional<double> di = FieldNumber(form_, Field::txtDurchmesser, separator_)) {
     state_.Di = *di;
     form_.SetText(Field::txtDurchmesser, NumberToText(state_.Di, separator_));
   }
   return state_.PosOk.Value() != 0;
 }
 
+namespace {
+
+Condition Other(Condition condition) {
+  return condition == Condition::Operating ? Condition::Standard : Condition::Operating;
+}
+
+}  // namespace
+
 // Leads with the point or the mean velocity of one condition: the other velocity through the
 // profile factor, the volume flow through the cross-section, then the other condition from the
 // exact converted value.
-void Calculation::CalcFromVelocity(bool operating, bool leadIsPoint, double leadValue) {
-  const Condition own = ConditionOf(operating);
-  const Condition other = ConditionOf(!operating);
-  OptionalNumber& lead = leadIsPoint ? own.point : own.mean;
+void Calculation::CalcFromVelocity(Condition condition, Velocity lead, double leadValue) {
+  const ConditionParts own = PartsOf(condition);
+  const ConditionParts other = PartsOf(Other(condition));
+  const bool leadIsPoint = lead == Velocity::Point;
+  OptionalNumber& leading = leadIsPoint ? own.point : own.mean;
   OptionalNumber& second = leadIsPoint ? own.mean : own.point;
 
-  const Field leadField = leadIsPoint ? own.pointField : own.meanField;
-  lead = leadValue;
-  WriteRounded(lead, leadIsPoint ? own.pointR : own.meanR, leadField);
+  leading = leadValue;
+  WriteRounded(leading, leadIsPoint ? own.pointR : own.meanR,
+               leadIsPoint ? own.pointField : own.meanField);
 
   const Checked pf = state_.Pf;
-  second = (leadIsPoint ? Checked(lead.Value()) * pf : Checked(lead.Value()) / pf).value();
+  second = (leadIsPoint ? Checked(leading.Value()) * pf : Checked(leading.Value()) / pf).value();
   WriteRounded(second, leadIsPoint ? own.meanR : own.pointR,
                leadIsPoint ? own.meanField : own.pointField);
 
@@ -95,27 +106,31 @@ void Calculation::CalcFromVelocity(bool operating, bool leadIsPoint, double lead
   if (!ReadDiameter()) return;
 
   const double di = state_.Di.Value();
-  own.flow = (Checked(36) / 40000 * state_.Pi * di * di * own.mean.Value()).value();
-  if (form_.IsSelected(own.litresPerMinute)) own.flow = (Checked(own.flow) / 0.06).value();
+  own.flow = (Checked(kFlowFactorNumerator) / kFlowFactorDenominator * state_.Pi * di * di *
+              own.mean.Value())
+                 .value();
+  if (form_.IsSelected(own.litresPerMinute)) {
+    own.flow = (Checked(own.flow) / kCubicMetresPerHourPerLitrePerMinute).value();
+  }
   WriteRounded(own.flow, own.flowR, own.flowField);
 
   if (state_.FromBetrieb != own.leadsWhenFromBetrieb) return;
   OptionalNumber& otherLead = leadIsPoint ? other.point : other.mean;
   double converted = otherLead.Value();
-  NormConvert(lead.Value(), converted, own.directionToOther, state_.NormOk);
+  NormConvert(leading.Value(), converted, own.toOther, state_.NormOk);
   if (state_.NormOk != 1) return;
   otherLead = converted;
   WriteRounded(otherLead, leadIsPoint ? other.pointR : other.meanR,
                leadIsPoint ? other.pointField : other.meanField);
-  CalcFromVelocity(!operating, leadIsPoint, converted);
+  CalcFromVelocity(Other(condition), lead, converted);
 }
 
 // Leads with the volume flow of one condition: both velocities through the inverse
 // cross-section and the profile factor, then the other condition from the exact converted value,
 // carried through both unit options.
-void Calculation::CalcFromVolumeFlow(bool operating, double flow) {
-  const Condition own = ConditionOf(operating);
-  const Condition other = ConditionOf(!operating);
+void Calculation::CalcFromVolumeFlow(Condition condition, double flow) {
+  const ConditionParts own = PartsOf(condition);
+  const ConditionParts other = PartsOf(Other(condition));
 
   own.flow = flow;
   WriteRounded(own.flow, own.flowR, own.flowField);
@@ -124,40 +139,47 @@ void Calculation::CalcFromVolumeFlow(bool operating, double flow) {
   if (!ReadDiameter()) return;
 
   const double di = state_.Di.Value();
-  own.mean = (Checked(40000) / (Checked(state_.Pi) * 36 * di * di) * own.flow).value();
+  own.mean = (Checked(kFlowFactorDenominator) /
+              (Checked(state_.Pi) * kFlowFactorNumerator * di * di) * own.flow)
+                 .value();
   const bool ownInLitres = form_.IsSelected(own.litresPerMinute);
-  if (ownInLitres) own.mean = (Checked(own.mean.Value()) * 0.06).value();
+  if (ownInLitres) {
+    own.mean = (Checked(own.mean.Value()) * kCubicMetresPerHourPerLitrePerMinute).value();
+  }
   WriteRounded(own.mean, own.meanR, own.meanField);
 
   own.point = (Checked(own.mean.Value()) / state_.Pf).value();
   WriteRounded(own.point, own.pointR, own.pointField);
 
   if (state_.FromBetrieb != own.leadsWhenFromBetrieb) return;
-  const double flowInCubicMetres = ownInLitres ? (Checked(own.flow) * 0.06).value() : own.flow;
-  NormConvert(flowInCubicMetres, other.flow, own.directionToOther, state_.NormOk);
+  const double flowInCubicMetres =
+      ownInLitres ? (Checked(own.flow) * kCubicMetresPerHourPerLitrePerMinute).value() : own.flow;
+  NormConvert(flowInCubicMetres, other.flow, own.toOther, state_.NormOk);
   if (state_.NormOk != 1) return;
-  if (form_.IsSelected(other.litresPerMinute)) other.flow = (Checked(other.flow) / 0.06).value();
+  if (form_.IsSelected(other.litresPerMinute)) {
+    other.flow = (Checked(other.flow) / kCubicMetresPerHourPerLitrePerMinute).value();
+  }
   WriteRounded(other.flow, other.flowR, other.flowField);
-  CalcFromVolumeFlow(!operating, other.flow);
+  CalcFromVolumeFlow(Other(condition), other.flow);
 }
 
 void Calculation::CalcFromvbp() {
-  CalcFromVelocity(true, true, Number(Field::txtvbp));
+  CalcFromVelocity(Condition::Operating, Velocity::Point, Number(Field::txtvbp));
 }
 void Calculation::CalcFromvbm() {
-  CalcFromVelocity(true, false, Number(Field::txtvbm));
+  CalcFromVelocity(Condition::Operating, Velocity::Mean, Number(Field::txtvbm));
 }
 void Calculation::CalcFromVb() {
-  CalcFromVolumeFlow(true, Number(Field::txtVb));
+  CalcFromVolumeFlow(Condition::Operating, Number(Field::txtVb));
 }
 void Calculation::CalcFromvnp() {
-  CalcFromVelocity(false, true, Number(Field::txtvnp));
+  CalcFromVelocity(Condition::Standard, Velocity::Point, Number(Field::txtvnp));
 }
 void Calculation::CalcFromvnm() {
-  CalcFromVelocity(false, false, Number(Field::txtvnm));
+  CalcFromVelocity(Condition::Standard, Velocity::Mean, Number(Field::txtvnm));
 }
 void Calculation::CalcFromVn() {
-  CalcFromVolumeFlow(false, Number(Field::txtVn));
+  CalcFromVolumeFlow(Condition::Standard, Number(Field::txtVn));
 }
 
 }  // namespace rivantix

@@ -1,10 +1,30 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
 namespace rivantix {
 
-// The thirteen text fields of the window, by their control names.
+// The thirteen text fields of the window, by their control names. The names are the window's
+// object names and the calculation's own, so they stay as they are: a kind prefix ("txt", text
+// box), then a German word or the letters of a flow quantity: v velocity, V volume flow; b
+// operating ("Betrieb"), n standard ("Norm"); p at the sensor's point ("punktuell"), m mean
+// ("mittlere"). Pressures are absolute.
+// field                 caption in the window               meaning                  unit
+// txtvbp                punktuelle Betriebsgeschwindigkeit  operating point velocity m/s
+// txtvbm                mittlere Betriebsgeschwindigkeit    operating mean velocity  m/s
+// txtVb                 Betriebsvolumenstrom                operating volume flow    m3/h, l/min
+// txtvnp                punktuelle Normgeschwindigkeit      standard point velocity  m/s
+// txtvnm                mittlere Normgeschwindigkeit        standard mean velocity   m/s
+// txtVn                 Normvolumenstrom                    standard volume flow     Nm3/h, Nl/min
+// txtDurchmesser        Rohrinnendurchmesser Di             pipe inner diameter      mm
+// txtProfilfaktor       Profilfaktor                        mean over point velocity -
+// txtBetriebsdruck      Betriebsdruck                       operating pressure       bar abs.
+// txtBetriebstemperatur Betriebstemperatur                  operating temperature    °C
+// txtNormdruck          Normdruck                           standard pressure        bar abs.
+// txtNormtemperatur     Normtemperatur                      standard temperature     °C
+// txtStellen            Zahlen gerundet auf die … te Stelle digits of the results    -
 enum class Field {
   txtvbp,
   txtvbm,
@@ -22,7 +42,31 @@ enum class Field {
 };
 inline constexpr int kFieldCount = 13;
 
+// The control name of a field ("txtvbp"), for object names and test messages.
+const char* FieldName(Field field);
+
+// The six flow fields in the order in which the calculation looks for its leading quantity: the
+// three operating quantities, then the three standard ones.
+inline constexpr std::array<Field, 6> kFlowFields{Field::txtvbp, Field::txtvbm, Field::txtVb,
+                                                  Field::txtvnp, Field::txtvnm, Field::txtVn};
+constexpr bool IsFlowField(Field field) {
+  for (Field flow : kFlowFields) {
+    if (flow == field) return true;
+  }
+  return false;
+}
+constexpr bool IsOperatingFlowField(Field field) {
+  return field == Field::txtvbp || field == Field::txtvbm || field == Field::txtVb;
+}
+
 // The options of the four option groups. Within a group exactly one is selected.
+//
+//   optEinheitm3h1, optEinheitlmin1   [m3/h], [l/min]     unit of the operating volume flow
+//   optEinheitm3h2, optEinheitlmin2   [Nm3/h], [Nl/min]   unit of the standard volume flow
+//   optPfBerechnen, optPfEingabe      Berechnung, Eingabe the profile factor calculated for a
+//                                                         sensor ("calculation mode") or typed
+//                                                         ("entry mode")
+//   optPW16 … optHD20                 PW16 … HD20         the sensor, by sensor index 0 to 6
 enum class Option {
   optEinheitm3h1,
   optEinheitlmin1,
@@ -50,24 +94,30 @@ enum class BackColour {
   WindowColour,      // the window's own colour, red 190, green 196, blue 197
 };
 
+// What can be read from the window: texts, options and the digits setting.
+class FormView {
+ public:
+  virtual ~FormView() = default;
+
+  virtual std::string Text(Field field) const = 0;
+  virtual bool IsSelected(Option option) const = 0;
+  // Position of the digits scroll bar hscrollStellen, 1 to 15.
+  virtual int DigitsPosition() const = 0;
+};
+
+// The first flow field in the order of kFlowFields that holds a text; none when all six are empty.
+std::optional<Field> FirstFilledFlowField(const FormView& form);
+
 // What the calculation and the handlers do with the window, and nothing more. Writing a text
 // runs no handler; selecting an option that was not selected runs that option's handler (in the
 // window) before Select returns.
-class Form {
+class Form : public FormView {
  public:
-  virtual ~Form() = default;
-
-  virtual std::string Text(Field field) const = 0;
   virtual void SetText(Field field, const std::string& text) = 0;
-
-  virtual bool IsSelected(Option option) const = 0;
   virtual void Select(Option option) = 0;
 
-  // Position of the digits scroll bar hscrollStellen, 1 to 15.
-  virtual int DigitsPosition() const = 0;
-
   virtual void SetBackColour(Field field, BackColour colour) = 0;
-  virtual void SetEnabled(Field field, bool enabled) = 0;
+  virtual void SetFieldEnabled(Field field, bool enabled) = 0;
   // The sensor frame together with its three connector lines.
   virtual void SetSensorFrameVisible(bool visible) = 0;
 

@@ -1,34 +1,33 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
-#include "form.h"
+#include "core/form.h"
+#include "core/form_snapshot.h"
 
 namespace rivantix {
 
-// A form held in memory, in the window's start state, that records the messages it is shown.
+// A form held in memory, in the window's start state, that records the messages it is shown and
+// every text it is written, in order. Colours, enabled states and the sensor frame only show in a
+// window; here they are not kept.
 class MemoryForm : public Form {
  public:
   // The start texts use the given decimal separator ("1,013" or "1.013").
-  explicit MemoryForm(char decimalSeparator = ',');
+  explicit MemoryForm(char decimalSeparator = ',') : state_(decimalSeparator) {}
 
-  std::string Text(Field field) const override;
+  std::string Text(Field field) const override { return state_.Text(field); }
+  bool IsSelected(Option option) const override { return state_.IsSelected(option); }
+  int DigitsPosition() const override { return state_.DigitsPosition(); }
+  void SetDigitsPosition(int position) { state_.SetDigitsPosition(position); }
+
   void SetText(Field field, const std::string& text) override;
-  bool IsSelected(Option option) const override;
-  void Select(Option option) override;
-  int DigitsPosition() const override { return digits_; }
-  void SetDigitsPosition(int position) { digits_ = position; }
-  void SetBackColour(Field field, BackColour colour) override;
-  void SetEnabled(Field field, bool enabled) override;
-  void SetSensorFrameVisible(bool visible) override { sensorFrameVisible_ = visible; }
-  void Notice(const std::string& text) override;
+  void Select(Option option) override { state_.Select(option); }
+  void SetBackColour(Field /*field*/, BackColour /*colour*/) override {}
+  void SetFieldEnabled(Field /*field*/, bool /*enabled*/) override {}
+  void SetSensorFrameVisible(bool /*visible*/) override {}
+  void Notice(const std::string& text) override { messages.push_back(text); }
   bool Question(const std::string& text, const std::string& caption) override;
-
-  BackColour BackColourOf(Field field) const;
-  bool IsEnabled(Field field) const;
-  bool SensorFrameVisible() const { return sensorFrameVisible_; }
 
   // Every notice and question text, in the order shown.
   std::vector<std::string> messages;
@@ -38,12 +37,7 @@ class MemoryForm : public Form {
   bool answerYes = false;
 
  private:
-  std::array<std::string, kFieldCount> texts_;
-  std::array<bool, kOptionCount> selected_{};
-  std::array<BackColour, kFieldCount> colours_{};
-  std::array<bool, kFieldCount> enabled_{};
-  int digits_ = 8;
-  bool sensorFrameVisible_ = true;
+  FormSnapshot state_;
 };
 
 }  // namespace rivantix

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <string>
+#include "core/version.h"
 
 namespace rivantix::messages {
 
 inline constexpr const char* kOnlyPositive = "Bitte nur positive Zahlenwerte eingeben!";
 
+// The messages' wording is the program's, word for word, as users and the manuals know it: the
+// hyphen with a blank in "Volumenstrom- berechnung" (a line break of the printed text) and the old
+// spelling "Meßrohr" stay.
 inline constexpr const char* kM1NoProfileFactor =
     "Bitte mindestens einen der sechs Strömungswerte und Profilfaktor eingeben! Für eine "
     "Volumenstrom- berechnung ist bei Eingabe einer Geschwindigkeitsgröße (oder umgekehrt) "
@@ -41,6 +45,7 @@ inline std::string M5TemperatureAboveAbsoluteZero(char decimalSeparator) {
 }
 
 inline constexpr const char* kExitQuestion = "Wollen Sie Rivantix wirklich verlassen?";
-inline constexpr const char* kExitCaption = "Vestrano Rivantix 2.2";
+// One blank between the words here, two in the window's caption: both as users know them.
+inline constexpr const char* kExitCaption = "Vestrano Rivantix " RIVANTIX_VERSION;
 
 }  // namespace rivantix::messages

@@ -1,14 +1,16 @@
-#include "calculation.h"
-#include "check_positive.h"
-#include "checked.h"
-#include "messages.h"
-#include "number_text.h"
+#include "core/calculation.h"
+#include "core/check_positive.h"
+#include "core/checked.h"
+#include "core/field_number.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/units.h"
 
 namespace rivantix {
 
 bool Calculation::TemperatureAboveAbsoluteZero(Field field) {
-  const std::optional<double> value = NumberIfAny(field);
-  if (value && *value > -273.15) return true;
+  const std::optional<double> value = FieldNumber(form_, field, separator_);
+  if (value && *value > -kKelvinAtZeroCelsius) return true;
   form_.Notice(messages::M5TemperatureAboveAbsoluteZero(separator_));
   return false;
 }
@@ -18,7 +20,7 @@ bool Calculation::PressureAboveZero(Field field) {
   return state_.PosOk.Value() != 0;
 }
 
-void Calculation::NormConvert(const double& value, double& result, const int& direction,
+void Calculation::NormConvert(const double& value, double& result, const Direction& direction,
                               std::int16_t& ok) {
   ok = 0;
   for (Field field : {Field::txtBetriebstemperatur, Field::txtBetriebsdruck,
@@ -37,10 +39,13 @@ void Calculation::NormConvert(const double& value, double& result, const int& di
   state_.tn = Number(Field::txtNormtemperatur);
   state_.pn = Number(Field::txtNormdruck);
 
-  const Checked numerator = Checked(state_.pb.Value()) * (Checked(state_.tn) + 273.15);
-  const Checked denominator = Checked(state_.pn.Value()) * (Checked(state_.tb.Value()) + 273.15);
+  const Checked numerator =
+      Checked(state_.pb.Value()) * (Checked(state_.tn) + kKelvinAtZeroCelsius);
+  const Checked denominator =
+      Checked(state_.pn.Value()) * (Checked(state_.tb.Value()) + kKelvinAtZeroCelsius);
   const Checked factor = numerator / denominator;
-  result = (direction == 1 ? Checked(value) * factor : Checked(value) / factor).value();
+  result = (direction == Direction::ToStandard ? Checked(value) * factor : Checked(value) / factor)
+               .value();
   ok = 1;
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "optional_number.h"
+#include "core/optional_number.h"
 
 namespace rivantix {
 
@@ -22,7 +22,9 @@ std::string NumberToText(double value, char decimalSeparator);
 // The empty text for an empty number.
 std::string NumberToText(const OptionalNumber& value, char decimalSeparator);
 
-// result = ln(x) / ln(10).
+// result = ln(x) / ln(10), not std::log10: the quotient is what the rounding has always used, and
+// where the two differ in the last bit (x = 1000 gives 2.9999999999999996) the rounding depends on
+// it, so that every result keeps its last digit.
 void Log10(const double& x, double& result);
 
 // Rounds to `digits` significant digits, halves away from zero, each step in double precision:

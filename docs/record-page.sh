@@ -2,12 +2,12 @@
 # Takes docs/record.png: page 1 of a calculation record that the program writes as PDF after the
 # typical calculation of docs/window.png (5 m/s at PW25 in 100 mm, 3 bar, 20 °C), typed with the
 # keyboard on an Xvfb screen, the record saved with Ctrl+Shift+P, rendered with pdftoppm.
-#   docs/record-page.sh [PROGRAM]   (default build/release/ui/rivantix)
+#   docs/record-page.sh [PROGRAM]   (default build/release/app/rivantix)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 ensure_packages xvfb openbox xdotool poppler-utils
-program=${1:-build/release/ui/rivantix}
+program=${1:-build/release/app/rivantix}
 output=docs/record.png
 work=$(mktemp -d)
 pdf=$work/Rivantix-Protokoll.pdf

@@ -4,12 +4,12 @@
 # factor of 1 and 2, on an Xvfb screen with the Openbox window manager, restored from maximised.
 # The same calculation as in docs/window-scale2.png is typed with the keyboard and calculated with
 # Return; then Tab takes the focus to the digits scroll bar, which shows its focus frame.
-#   docs/screenshot-dark.sh [PROGRAM]   (default build/release/ui/rivantix)
+#   docs/screenshot-dark.sh [PROGRAM]   (default build/release/app/rivantix)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 ensure_packages xvfb openbox wmctrl xdotool imagemagick qt6ct
-program=${1:-build/release/ui/rivantix}
+program=${1:-build/release/app/rivantix}
 
 config=$(mktemp -d)
 mkdir -p "$config/qt6ct"

@@ -2,13 +2,13 @@
 # Takes docs/window.png (scale 1) or docs/window-scale2.png (QT_SCALE_FACTOR=2): the window on a
 # 2560 x 1800 Xvfb screen with the Openbox window manager, restored from maximised with its title
 # bar, after a calculation typed with the keyboard (Tab, Shift+Tab and Alt+R, as a user would).
-#   docs/screenshot.sh [SCALE [PROGRAM]]   (default 1 and build/release/ui/rivantix)
+#   docs/screenshot.sh [SCALE [PROGRAM]]   (default 1 and build/release/app/rivantix)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 ensure_packages xvfb openbox wmctrl xdotool imagemagick
 scale=${1:-1}
-program=${2:-build/release/ui/rivantix}
+program=${2:-build/release/app/rivantix}
 output=docs/window.png
 [ "$scale" = 1 ] || output=docs/window-scale$scale.png
 

@@ -22,12 +22,12 @@
 #include <optional>
 #include <string>
 
-#include "calc_error.h"
-#include "calculation.h"
-#include "design_tables.h"
-#include "fuzz_check.h"
-#include "memory_form.h"
-#include "number_text.h"
+#include "core/calc_error.h"
+#include "core/calculation.h"
+#include "core/memory_form.h"
+#include "core/number_text.h"
+#include "fuzz/fuzz_check.h"
+#include "tests/sensors/design_tables.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <string_view>
 
-#include "calc_error.h"
-#include "fuzz_check.h"
-#include "number_text.h"
+#include "core/calc_error.h"
+#include "core/number_text.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "pf_curve.h"
+#include "sensors/pf_curve.h"
 
 namespace rivantix {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "sensor_catalogue.h"
+#include "sensors/sensor_catalogue.h"
 
 namespace rivantix {
 

@@ -1,14 +1,14 @@
-#include "sensor_catalogue.h"
+#include "sensors/sensor_catalogue.h"
 
 namespace rivantix {
 namespace {
 
+// The tool tips are the sensors' descriptions as users know them from the window, PW16's
+// "Flügelradströmungssenor" with its missing letter included.
 constexpr std::array<SensorRow, kSensorCount> kCatalogue{{
     {0,
-     Option::optPW16,
      "PW16",
      "Flügelradströmungssenor BX (PW, PWK) mit Durchmesser 16 mm",
-     SensorKind::VaneWheel,
      PointVelocity::Operating,
      9,
      {{{40, 0.914},
@@ -26,10 +26,8 @@ constexpr std::array<SensorRow, kSensorCount> kCatalogue{{
      400,
      4},
     {1,
-     Option::optPW18,
      "PW18",
      "Flügelradströmungssensor BX (PW) mit Durchmesser 18 mm",
-     SensorKind::VaneWheel,
      PointVelocity::Operating,
      9,
      {{{40, 0.898},
@@ -47,10 +45,8 @@ constexpr std::array<SensorRow, kSensorCount> kCatalogue{{
      300,
      11},
     {2,
-     Option::optPW25,
      "PW25",
      "Flügelradströmungssensor BX (PW, PWK, QM) mit Durchmesser 25 mm",
-     SensorKind::VaneWheel,
      PointVelocity::Operating,
      9,
      {{{50, 0.735},
@@ -68,10 +64,8 @@ constexpr std::array<SensorRow, kSensorCount> kCatalogue{{
      550,
      11},
     {3,
-     Option::optPW30,
      "PW30",
      "Flügelradströmungssensor BX (PW, PWK) mit Durchmesser 30 mm",
-     SensorKind::VaneWheel,
      PointVelocity::Operating,
      6,
      {{{80, 0.807},
@@ -86,10 +80,8 @@ constexpr std::array<SensorRow, kSensorCount> kCatalogue{{
      300,
      11},
     {4,
-     Option::optWX,
      "WX",
      "Vortex-Strömungssensor WX (WX und WXH)",
-     SensorKind::Vortex,
      PointVelocity::Operating,
      14,
      {{{80, 0.719},
@@ -112,10 +104,8 @@ constexpr std::array<SensorRow, kSensorCount> kCatalogue{{
      250,
      4},
     {5,
-     Option::optHD10,
      "HD10",
      "Thermischer Strömungssensor HD mit Durchmesser 10 mm",
-     SensorKind::Thermal,
      PointVelocity::Standard,
      5,
      {{{25, 0.725}, {27.2, 0.74}, {35.9, 0.79}, {40, 0.81}, {41.8, 0.82}, {50, 0.84}}},
@@ -124,10 +114,8 @@ constexpr std::array<SensorRow, kSensorCount> kCatalogue{{
      140,
      11},
     {6,
-     Option::optHD20,
      "HD20",
      "Thermischer Strömungssensor HD mit Durchmesser 20 mm",
-     SensorKind::Thermal,
      PointVelocity::Standard,
      4,
      {{{80, 0.74}, {100, 0.76}, {125, 0.79}, {150, 0.82}, {200, 0.84}}},

@@ -1,13 +1,8 @@
 #pragma once
 
 #include <array>
-#include <optional>
-
-#include "form.h"
 
 namespace rivantix {
-
-enum class SensorKind { VaneWheel, Vortex, Thermal };
 
 // Which point velocity the user types while the sensor is chosen.
 enum class PointVelocity { Operating, Standard };
@@ -21,10 +16,8 @@ inline constexpr int kMaxTablePoints = 15;
 
 struct SensorRow {
   int index;
-  Option option;
   const char* caption;
   const char* toolTip;
-  SensorKind kind;
   PointVelocity pointVelocity;
   int segments;  // the table has segments + 1 points
   std::array<TablePoint, kMaxTablePoints> points;

@@ -39,8 +39,8 @@
 #include <string>
 #include <vector>
 
-#include "frm_rivantix.h"
-#include "window_design.h"
+#include "ui/form/form_design.h"
+#include "ui/window/frm_rivantix.h"
 
 namespace rivantix::test {
 namespace {
@@ -218,7 +218,7 @@ class RandomSession : public ::testing::TestWithParam<int> {
   }
 
   std::string TypeIntoField() {
-    const char* name = Pick(design::kTextBoxes).name;
+    const char* name = FieldName(Pick(design::kTextBoxes).field);
     QLineEdit* box = Find<QLineEdit>(name);
     if (!Usable(box)) return std::string("skip typing into disabled ") + name;
     QString text;
@@ -241,7 +241,7 @@ class RandomSession : public ::testing::TestWithParam<int> {
   }
 
   std::string EmptyField() {
-    const char* name = Pick(design::kTextBoxes).name;
+    const char* name = FieldName(Pick(design::kTextBoxes).field);
     QLineEdit* box = Find<QLineEdit>(name);
     if (!Usable(box)) return std::string("skip emptying disabled ") + name;
     const QString before = box->text();
@@ -253,7 +253,7 @@ class RandomSession : public ::testing::TestWithParam<int> {
   }
 
   std::string ClickField() {
-    const char* name = Pick(design::kTextBoxes).name;
+    const char* name = FieldName(Pick(design::kTextBoxes).field);
     QWidget* box = Find(name);
     if (!Usable(box)) return std::string("skip clicking disabled ") + name;
     Click(box);
@@ -395,8 +395,8 @@ class RandomSession : public ::testing::TestWithParam<int> {
     afterEvent_.push_back([this, kept, controls] {
       std::string wrong;
       for (const auto& box : design::kTextBoxes) {
-        const std::string name = box.name;
-        const QString text = Find<QLineEdit>(box.name)->text();
+        const std::string name = FieldName(box.field);
+        const QString text = Find<QLineEdit>(FieldName(box.field))->text();
         QString expected;
         if (name == "txtNormdruck") expected = kept[0];
         if (name == "txtNormtemperatur") expected = kept[1];
@@ -423,7 +423,8 @@ class RandomSession : public ::testing::TestWithParam<int> {
       }
     }
     for (const auto& box : design::kTextBoxes) {
-      if (!Find<QLineEdit>(box.name)->isEnabled()) states << QString("disabled ") + box.name;
+      if (!Find<QLineEdit>(FieldName(box.field))->isEnabled())
+        states << QString("disabled ") + FieldName(box.field);
     }
     states << QString::number(Find<QScrollBar>("hscrollStellen")->value());
     return states.join(' ');

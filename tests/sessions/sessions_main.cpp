@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 
-#include "german_translation.h"
+#include "app/german_translation.h"
 
 namespace {
 

@@ -1,0 +1,31 @@
+#include "core/form.h"
+
+#include <cstddef>
+
+namespace rivantix {
+
+const char* FieldName(Field field) {
+  constexpr std::array<const char*, kFieldCount> kNames{"txtvbp",
+                                                        "txtvbm",
+                                                        "txtVb",
+                                                        "txtvnp",
+                                                        "txtvnm",
+                                                        "txtVn",
+                                                        "txtDurchmesser",
+                                                        "txtProfilfaktor",
+                                                        "txtBetriebsdruck",
+                                                        "txtBetriebstemperatur",
+                                                        "txtNormdruck",
+                                                        "txtNormtemperatur",
+                                                        "txtStellen"};
+  return kNames[static_cast<std::size_t>(field)];
+}
+
+std::optional<Field> FirstFilledFlowField(const FormView& form) {
+  for (Field field : kFlowFields) {
+    if (!form.Text(field).empty()) return field;
+  }
+  return std::nullopt;
+}
+
+}  // namespace rivantix

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "core/form.h"
+#include "physics/gas.h"
+
+namespace rivantix {
+
+// What the status line shows after a run.
+struct ReynoldsLine {
+  std::string text;  // the whole line, German, numbers with the user's decimal separator
+  bool warning;      // laminar or transitional: the window shows it as a warning
+};
+
+// Reads the fields as the run left them: the diameter, the operating mean velocity with the
+// operating pressure and temperature when both hold numbers, otherwise the standard mean velocity
+// with the standard pressure and temperature. Re = rho * v * D / mu at that state. Where a value
+// is missing, the line names it instead of a number.
+ReynoldsLine ReynoldsAfterRun(const FormView& form, Gas gas, char decimalSeparator);
+
+}  // namespace rivantix

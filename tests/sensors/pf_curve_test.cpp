@@ -1,0 +1,103 @@
+#include "sensors/pf_curve.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/memory_form.h"
+#include "core/pf_calc.h"
+
+namespace rivantix {
+namespace {
+
+constexpr double kUnchanged = -1;
+
+// What PfCalc leaves in the profile factor; kUnchanged where it writes none.
+double PfCalcAt(const SensorRow& row, double di) {
+  MemoryForm form;
+  double pf = kUnchanged;
+  OptionalNumber tbmin, pbmax;
+  double tbmax = 0;
+  bool fits = false;
+  PfCalc(form, row.index, di, pf, tbmin, tbmax, pbmax, fits);
+  EXPECT_EQ(fits, pf != kUnchanged) << row.caption << " at " << di;
+  return pf;
+}
+
+// Every table point, points between neighbours, above the table and below its first point.
+std::vector<double> ProbeDiameters(const SensorRow& row) {
+  const auto& p = row.points;
+  const double first = p[0].diameter;
+  const double last = p[row.segments].diameter;
+  std::vector<double> d{first - 0.01, first / 2, 0, -5, last + 1e-9, last + 0.5, last * 2, 1e300};
+  for (int i = 0; i <= row.segments; ++i) d.push_back(p[i].diameter);
+  for (int i = 0; i < row.segments; ++i) {
+    for (double f : {0.1, 1.0 / 3, 0.5, 0.9}) {
+      d.push_back(p[i].diameter + f * (p[i + 1].diameter - p[i].diameter));
+    }
+  }
+  return d;
+}
+
+TEST(ProfileFactorAt, GivesExactlyWhatPfCalcGives) {
+  for (const SensorRow& row : SensorCatalogue()) {
+    for (double di : ProbeDiameters(row)) {
+      const auto pf = ProfileFactorAt(row, di);
+      const std::string where = std::string(row.caption) + " at " + std::to_string(di);
+      if (di < row.points[0].diameter) {
+        EXPECT_FALSE(pf.has_value()) << where;
+        EXPECT_EQ(PfCalcAt(row, di), kUnchanged) << where;
+      } else {
+        ASSERT_TRUE(pf.has_value()) << where;
+        EXPECT_EQ(*pf, PfCalcAt(row, di)) << where;  // bit for bit
+      }
+    }
+  }
+}
+
+TEST(ProfileFactorAt, NothingForADiameterThatIsNoNumber) {
+  EXPECT_FALSE(ProfileFactorAt(SensorCatalogue()[2], std::nan("")).has_value());
+}
+
+TEST(CurvePoints, TablePointsTheStepAndTheAboveTableValueToTheRightEdge) {
+  for (const SensorRow& row : SensorCatalogue()) {
+    std::vector<CurvePoint> expected;
+    for (int i = 0; i <= row.segments; ++i) {
+      expected.push_back({row.points[i].diameter, row.points[i].profileFactor});
+    }
+    if (row.aboveTable != row.points[row.segments].profileFactor) {
+      expected.push_back({row.points[row.segments].diameter, row.aboveTable});
+    }
+    expected.push_back({500, row.aboveTable});
+
+    const std::vector<CurvePoint> curve = CurvePoints(row, 20, 500);
+    ASSERT_EQ(curve.size(), expected.size()) << row.caption;
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+      EXPECT_EQ(curve[i].diameter, expected[i].diameter) << row.caption << " point " << i;
+      EXPECT_EQ(curve[i].profileFactor, expected[i].profileFactor) << row.caption << " point " << i;
+    }
+  }
+}
+
+TEST(CurvePoints, EndsAreCutAtTheRange) {
+  const SensorRow& pw25 = SensorCatalogue()[2];
+  const std::vector<CurvePoint> inner = CurvePoints(pw25, 65, 75);
+  ASSERT_EQ(inner.size(), 3u);
+  EXPECT_EQ(inner[0].profileFactor, *ProfileFactorAt(pw25, 65));
+  EXPECT_EQ(inner[1].diameter, 70);
+  EXPECT_EQ(inner[2].profileFactor, *ProfileFactorAt(pw25, 75));
+
+  // From the last table point on: its value, the step, the above-table value.
+  const std::vector<CurvePoint> above = CurvePoints(pw25, 220, 300);
+  ASSERT_EQ(above.size(), 3u);
+  EXPECT_EQ(above[0].profileFactor, 0.955);
+  EXPECT_EQ(above[1].profileFactor, 0.96);
+  EXPECT_EQ(above[2].diameter, 300);
+
+  EXPECT_TRUE(CurvePoints(SensorCatalogue()[3], 20, 79).empty());  // PW30 starts at 80 mm
+}
+
+}  // namespace
+}  // namespace rivantix

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineSeries>
+#include <QLocale>
+#include <QScatterSeries>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QValueAxis>
+#include <QXmlStreamReader>
+#include <QtTest/QTest>
+#include <cmath>
+#include <memory>
+
+#include "sensors/pf_curve.h"
+#include "tests/ui/support/modal_watchdog.h"
+#include "ui/chart/pf_chart_window.h"
+
+namespace rivantix::test {
+namespace {
+
+constexpr int kPW25 = 2;
+constexpr int kWX = 4;
+
+// The chart window of a stand-in calculator, opened, in a locale with a decimal comma.
+class PfChartTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    calculator = std::make_unique<QWidget>();
+    chart = new PfChartWindow(calculator.get(), {QStringLiteral(RIVANTIX_TEST_CHART_MODULE)});
+    ASSERT_TRUE(chart->Open());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(chart->Window()));
+  }
+
+  void TearDown() override {
+    calculator.reset();
+    QLocale::setDefault(QLocale::c());
+  }
+
+  QChartView* View() const { return chart->Window()->findChild<QChartView*>("chartView"); }
+  QString Label(const char* name) const {
+    return chart->Window()->findChild<QLabel*>(name)->text();
+  }
+
+  template <class Series>
+  Series* Named(const QString& name) const {
+    for (QAbstractSeries* s : View()->chart()->series()) {
+      if (auto* series = qobject_cast<Series*>(s); series && series->name() == name) return series;
+    }
+    return nullptr;
+  }
+  QLineSeries* Curve(int sensor) const {
+    return Named<QLineSeries>(SensorCatalogue()[static_cast<std::size_t>(sensor)].caption);
+  }
+
+  // Where a diameter and a profile factor lie in the view's viewport, on the logarithmic scale.
+  QPoint OnScreen(QAbstractSeries* series, double diameter, double pf) const {
+    QChart* c = View()->chart();
+    return View()->mapFromScene(
+        c->mapToScene(c->mapToPosition({std::log10(diameter), pf}, series)));
+  }
+
+  ModalWatchdog watchdog;
+  std::unique_ptr<QWidget> calculator;
+  PfChartWindow* chart = nullptr;  // owned by the calculator
+};
+
+TEST_F(PfChartTest, OneCurvePerSensorWithItsTablePointsMarked) {
+  EXPECT_EQ(chart->Window()->windowTitle(), "Profilfaktor-Kurven");
+  EXPECT_TRUE(chart->Window()->isWindow());
+  int curves = 0;
+  for (QAbstractSeries* s : View()->chart()->series())
+    curves += s->type() == QAbstractSeries::SeriesTypeLine;
+  EXPECT_EQ(curves, kSensorCount + 1);  // and the run's diameter line
+
+  for (const SensorRow& row : SensorCatalogue()) {
+    QLineSeries* curve = Curve(row.index);
+    ASSERT_NE(curve, nullptr) << row.caption;
+    const std::vector<CurvePoint> expected = CurvePoints(row, 20, 500);
+    ASSERT_EQ(curve->count(), static_cast<int>(expected.size())) << row.caption;
+    for (int i = 0; i < curve->count(); ++i) {
+      EXPECT_EQ(curve->at(i), QPointF(std::log10(expected[i].diameter), expected[i].profileFactor))
+          << row.caption << " point " << i;
+    }
+    QScatterSeries* marks = Named<QScatterSeries>(row.caption);
+    ASSERT_NE(marks, nullptr) << row.caption;
+    EXPECT_EQ(marks->count(), row.segments + 1) << row.caption;
+    EXPECT_EQ(marks->at(0),
+              QPointF(std::log10(row.points[0].diameter), row.points[0].profileFactor));
+  }
+}
+
+TEST_F(PfChartTest, DiameterAxisIsLogarithmicFrom20To500UntilUnticked) {
+  QChart* c = View()->chart();
+  // The logarithm of the diameter on a scale labelled with round diameters.
+  auto* log = qobject_cast<QCategoryAxis*>(c->axes(Qt::Horizontal).value(0));
+  ASSERT_NE(log, nullptr);
+  EXPECT_EQ(log->min(), std::log10(20));
+  EXPECT_EQ(log->max(), std::log10(500));
+  EXPECT_EQ(log->endValue("100"), 2);
+  EXPECT_TRUE(log->categoriesLabels().contains("20"));
+  EXPECT_TRUE(log->categoriesLabels().contains("500"));
+  EXPECT_EQ(log->titleText(), "Rohrinnendurchmesser Di [mm]");
+  auto* pf = qobject_cast<QValueAxis*>(c->axes(Qt::Vertical).value(0));
+  ASSERT_NE(pf, nullptr);
+  EXPECT_EQ(pf->titleText(), "Profilfaktor [-]");
+  EXPECT_LE(pf->min(), 0.719);  // WX at 80 mm, the smallest of all
+  EXPECT_GE(pf->max(), 1.022);  // PW18 above its table, the largest
+  EXPECT_GT(pf->min(), 0.6);
+  EXPECT_LT(pf->max(), 1.1);
+
+  chart->Window()->findChild<QCheckBox*>("logarithmic")->click();
+  ASSERT_EQ(c->axes(Qt::Horizontal).size(), 1);
+  auto* linear = qobject_cast<QValueAxis*>(c->axes(Qt::Horizontal)[0]);
+  ASSERT_NE(linear, nullptr);
+  EXPECT_EQ(linear->min(), 20);
+  EXPECT_EQ(linear->max(), 500);
+  EXPECT_EQ(linear->titleText(), "Rohrinnendurchmesser Di [mm]");
+  EXPECT_EQ(Curve(0)->attachedAxes().size(), 2);
+  EXPECT_EQ(Curve(0)->at(0), QPointF(40, 0.914));  // the diameters themselves
+  EXPECT_EQ(Named<QScatterSeries>("HD10")->at(1), QPointF(27.2, 0.74));
+}
+
+TEST_F(PfChartTest, FollowsARunASensorChangeAndEntryMode) {
+  EXPECT_EQ(Label("runText"), "Noch keine Rechnung.");
+  QLineSeries* line = Named<QLineSeries>("Di der letzten Rechnung");
+  QScatterSeries* point = Named<QScatterSeries>("Letzte Rechnung");
+  ASSERT_NE(line, nullptr);
+  ASSERT_NE(point, nullptr);
+  EXPECT_EQ(line->count(), 0);
+
+  chart->Follow({kPW25, true, 100.0, 0.849});
+  ASSERT_EQ(line->count(), 2);
+  EXPECT_EQ(line->at(0).x(), 2);  // log10(100)
+  EXPECT_EQ(line->at(1).x(), 2);
+  EXPECT_LT(line->at(0).y(), 0.72);
+  EXPECT_GT(line->at(1).y(), 1.02);
+  ASSERT_EQ(point->count(), 1);
+  EXPECT_EQ(point->at(0), QPointF(2, 0.849));
+  EXPECT_EQ(Label("runText"),
+            "Letzte Rechnung: Di = 100 mm, Profilfaktor = 0,849 (Profilfaktor berechnet, Sensor "
+            "PW25)");
+  for (const SensorRow& row : SensorCatalogue()) {
+    EXPECT_EQ(Curve(row.index)->pen().widthF() > 3, row.index == kPW25) << row.caption;
+  }
+
+  chart->Follow({kWX, true, 250.5, 0.8435});
+  EXPECT_EQ(line->at(0).x(), std::log10(250.5));
+  EXPECT_GT(Curve(kWX)->pen().widthF(), Curve(kPW25)->pen().widthF());
+
+  chart->Follow({std::nullopt, false, 80.0, 0.9});
+  EXPECT_EQ(point->at(0), QPointF(std::log10(80), 0.9));
+  EXPECT_EQ(Label("runText"),
+            "Letzte Rechnung: Di = 80 mm, Profilfaktor = 0,9 (Profilfaktor eingegeben)");
+  EXPECT_EQ(Curve(kWX)->pen().widthF(), Curve(kPW25)->pen().widthF());
+
+  chart->Follow({std::nullopt, false, 1500.0, 0.9});  // no group separator
+  EXPECT_TRUE(Label("runText").startsWith("Letzte Rechnung: Di = 1500 mm,"));
+
+  chart->Follow({std::nullopt, false, std::nullopt, 0.9});  // entry mode without a diameter
+  EXPECT_EQ(line->count(), 0);
+  EXPECT_EQ(point->count(), 0);
+}
+
+TEST_F(PfChartTest, StateFollowedBeforeTheWindowOpensIsShown) {
+  calculator.reset();
+  calculator = std::make_unique<QWidget>();
+  chart = new PfChartWindow(calculator.get(), {QStringLiteral(RIVANTIX_TEST_CHART_MODULE)});
+  EXPECT_EQ(chart->Window(), nullptr);
+  chart->Follow({kPW25, true, 65.0, 0.772});
+  ASSERT_TRUE(chart->Open());
+  EXPECT_EQ(Named<QScatterSeries>("Letzte Rechnung")->at(0), QPointF(std::log10(65), 0.772));
+}
+
+TEST_F(PfChartTest, ClickOnACurveGivesItsSensorIndex) {
+  QSignalSpy clicked(chart, &PfChartWindow::sensorClicked);
+  // PW25 alone at 55 mm (PW30 starts at 80 mm); HD10 alone at 45 mm.
+  for (auto [sensor, diameter] : {std::pair{kPW25, 55.0}, std::pair{5, 45.0}}) {
+    QLineSeries* curve = Curve(sensor);
+    const QPoint at =
+        OnScreen(curve, diameter, *ProfileFactorAt(SensorCatalogue()[sensor], diameter));
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_FALSE(clicked.isEmpty()) << "no click on sensor " << sensor;
+    EXPECT_EQ(clicked.takeLast().at(0).toInt(), sensor);
+  }
+  QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));  // beside the curves
+  EXPECT_TRUE(clicked.isEmpty());
+}
+
+TEST_F(PfChartTest, HoverTellsSensorDiameterAndProfileFactorWithTheDecimalComma) {
+  QLineSeries* curve = Curve(kPW25);
+  const QPoint at = OnScreen(curve, 65, 0.772);
+  QTest::mouseMove(View()->viewport(), at - QPoint(20, 20));
+  QTest::mouseMove(View()->viewport(), at);
+  const QString text = Label("hoverText");
+  EXPECT_TRUE(text.startsWith("PW25: Di = 6")) << text.toStdString();
+  EXPECT_TRUE(text.contains(QRegularExpression("Profilfaktor = 0,7[67]\\d$")))
+      << text.toStdString();
+}
+
+TEST_F(PfChartTest, ExportWritesAPngAndAnSvg) {
+  chart->Follow({kPW25, true, 100.0, 0.849});
+  QTemporaryDir dir;
+  const QString png = dir.filePath("kurven.png");
+  const QString svg = dir.filePath("kurven.SVG");
+  ASSERT_TRUE(chart->SaveImage(png));
+  ASSERT_TRUE(chart->SaveImage(svg));
+
+  QImage image;
+  ASSERT_TRUE(image.load(png, "PNG"));
+  EXPECT_EQ(image.size(), View()->size() * View()->devicePixelRatio());
+
+  QFile file(svg);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&file);
+  ASSERT_TRUE(xml.readNextStartElement());
+  EXPECT_EQ(xml.name(), QStringLiteral("svg"));
+  while (!xml.atEnd()) xml.readNext();
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+
+  EXPECT_FALSE(chart->SaveImage(dir.filePath("no-such-folder/kurven.png")));
+}
+
+TEST_F(PfChartTest, DarkColourSchemeGivesTheChartItsColours) {
+  QPalette dark;
+  dark.setColor(QPalette::Base, QColor(30, 30, 30));
+  dark.setColor(QPalette::Window, QColor(40, 40, 40));
+  dark.setColor(QPalette::Text, QColor(230, 230, 230));
+  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+  chart->Window()->setPalette(dark);
+  QChart* c = View()->chart();
+  EXPECT_EQ(c->backgroundBrush().color(), QColor(30, 30, 30));
+  EXPECT_EQ(c->axes(Qt::Vertical)[0]->labelsColor(), QColor(230, 230, 230));
+  EXPECT_EQ(Curve(6)->pen().color(), QColor(230, 230, 230));  // the curve in the text colour
+}
+
+TEST(PfChartModule, MissingModuleIsToldAndNothingOpens) {
+  ModalWatchdog watchdog;
+  QWidget calculator;
+  PfChartWindow chart(&calculator, {QStringLiteral("no-such-folder/rivantix_pf_chart.so")});
+  watchdog.Expect(QMessageBox::Ok);
+  EXPECT_FALSE(chart.Open());
+  EXPECT_EQ(chart.Window(), nullptr);
+  ASSERT_EQ(watchdog.SeenTexts().size(), 1);
+  EXPECT_TRUE(watchdog.SeenTexts()[0].startsWith("Die Profilfaktor-Kurven können nicht geöffnet"));
+}
+
+}  // namespace
+}  // namespace rivantix::test

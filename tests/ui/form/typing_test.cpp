@@ -1,0 +1,171 @@
+// Typing into a flow field counts like a click into it: every change the user makes to its text
+// empties the other five flow fields. Real key events, with a decimal comma and a decimal point.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <algorithm>
+#include <array>
+
+#include "core/messages.h"
+#include "tests/ui/support/window_fixture.h"
+
+namespace rivantix::test {
+namespace {
+
+const std::array<QString, 6> kFlowFields{"txtvbp", "txtvbm", "txtVb", "txtvnp", "txtvnm", "txtVn"};
+
+class Typing : public WindowTest, public ::testing::WithParamInterface<QLocale::Language> {
+ protected:
+  void SetUp() override {
+    Open(GetParam() == QLocale::German ? QLocale(QLocale::German, QLocale::Germany)
+                                       : QLocale(QLocale::English, QLocale::UnitedStates));
+  }
+  // A number text with the locale's separator: Num("1,5") is "1,5" or "1.5".
+  static QString Num(QString text) { return text.replace(',', QLocale().decimalPoint()); }
+  // Program writes into all six flow fields.
+  void FillFlowFields(const QString& text) const {
+    for (const QString& name : kFlowFields) Box(name)->setText(text);
+  }
+  // Every flow field but `kept` is empty; `kept` shows `text`.
+  void ExpectOnly(const QString& kept, const QString& text) const {
+    for (const QString& name : kFlowFields) {
+      EXPECT_EQ(Text(name), name == kept ? text : QString()) << name.toStdString();
+    }
+  }
+  static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  }
+  // Gives a box the focus by keys: Tab, or Shift+Tab, until it has it; Tab selects its text.
+  void TabTo(const QString& name, Qt::Key tab) const {
+    const Qt::KeyboardModifiers modifiers =
+        tab == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+    for (int i = 0; i < 40 && FocusName() != name; ++i) Key(tab, modifiers);
+    ASSERT_EQ(FocusName(), name);
+  }
+  // Alt+R, and the wait until the command has come up again and so clicked.
+  void PressRechnen() const {
+    Key(Qt::Key_R, Qt::AltModifier);
+    auto* command = Find<QPushButton>("cmdBerechnen");
+    EXPECT_TRUE(QTest::qWaitFor([command] { return !command->isDown(); }));
+  }
+  // The standard point velocity takes input.
+  void SelectHD10() const { Click(Option("optHD10")); }
+};
+
+TEST_P(Typing, EachKeyInAFlowFieldEmptiesTheOtherFive) {
+  SelectHD10();
+  // A program write raises nothing.
+  FillFlowFields(Num("1,5"));
+  for (const QString& name : kFlowFields) EXPECT_EQ(Text(name), Num("1,5"));
+
+  for (const QString& name : kFlowFields) {
+    // The point velocity of the field's condition takes input.
+    if (name == "txtvbp") Click(Option("optPW25"));
+    if (name == "txtvnp") SelectHD10();
+    FillFlowFields(Num("1,5"));
+    Box(name)->setFocus();
+    Box(name)->end(false);
+    Key(Qt::Key_Backspace);
+    ExpectOnly(name, Num("1,"));
+    FillFlowFields("7");
+    Type(name, Num("2,5"));
+    ExpectOnly(name, Num("72,5"));
+  }
+}
+
+TEST_P(Typing, PasteCutAndUndoEmptyTheOtherFive) {
+  QGuiApplication::clipboard()->setText(Num("3,25"));
+  FillFlowFields("9");
+  Box("txtvbm")->setFocus();
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Key(Qt::Key_V, Qt::ControlModifier);
+  ExpectOnly("txtvbm", Num("3,25"));
+
+  FillFlowFields("9");
+  Box("txtVn")->setFocus();
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Key(Qt::Key_X, Qt::ControlModifier);
+  ExpectOnly("txtVn", "");
+
+  Type("txtVb", "4");
+  for (const QString& name : kFlowFields) {
+    if (name != "txtVb") Box(name)->setText("9");
+  }
+  Box("txtVb")->setFocus();
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  ExpectOnly("txtVb", "");
+}
+
+TEST_P(Typing, OtherFieldsKeepTheFlowFields) {
+  FillFlowFields("9");
+  for (const char* name : {"txtDurchmesser", "txtBetriebsdruck", "txtNormtemperatur"}) {
+    Type(name, "1");
+  }
+  for (const QString& name : kFlowFields) EXPECT_EQ(Text(name), "9") << name.toStdString();
+}
+
+// With the keyboard alone: after a run from the standard point velocity 3, Shift+Tab back into it
+// and 6 typed; the run derives from 6, not from the operating result of the earlier run.
+TEST_P(Typing, KeyboardSessionDerivesFromTheNewValue) {
+  SelectHD10();
+  Type("txtDurchmesser", "30");
+  Type("txtBetriebstemperatur", "0");
+  Type("txtBetriebsdruck", Num("2,026"));
+  Box("txtvnp")->setFocus();
+  QTest::keyClicks(QApplication::focusWidget(), "3");
+  Key(Qt::Key_Tab);
+  PressRechnen();
+  ASSERT_EQ(Text("txtvnp"), "3");
+  ASSERT_EQ(Text("txtvbp"), Num("1,5"));
+
+  TabTo("txtvnp", Qt::Key_Backtab);
+  QTest::keyClicks(QApplication::focusWidget(), "6");
+  EXPECT_EQ(Text("txtvbp"), "");
+  PressRechnen();
+  EXPECT_EQ(Text("txtvnp"), "6");
+  EXPECT_EQ(Text("txtvbp"), "3");
+  EXPECT_TRUE(watchdog.Seen().empty());
+}
+
+// A decimal separator the locale does not use makes no number, and the run says so.
+TEST_P(Typing, OtherSeparatorGetsTheNotice) {
+  const QString other = QLocale().decimalPoint() == "," ? "5.5" : "5,5";
+  Type("txtvbp", other);
+  Type("txtDurchmesser", "100");
+  watchdog.Expect(QMessageBox::Ok);
+  Click(Find<QPushButton>("cmdBerechnen"));
+  EXPECT_EQ(watchdog.SeenTexts(), QStringList{messages::kOnlyPositive});
+  EXPECT_EQ(Text("txtvbm"), "");
+}
+
+TEST_P(Typing, EveryTextFieldTakesAtMostOneHundredCharacters) {
+  QGuiApplication::clipboard()->setText(QString(300, '7'));
+  for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+    if (box->isReadOnly() || !box->isEnabled()) continue;
+    box->setFocus();
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QString(100, '7')) << box->objectName().toStdString();
+  }
+}
+
+// Edits do not pile up in the undo history from one run to the next; the cursor stays.
+TEST_P(Typing, ARunEndsTheUndoHistory) {
+  Type("txtDurchmesser", "100");
+  Type("txtBetriebstemperatur", "20");
+  Box("txtBetriebstemperatur")->setCursorPosition(1);
+  Click(Find<QPushButton>("cmdBerechnen"));
+  EXPECT_EQ(Box("txtBetriebstemperatur")->cursorPosition(), 1);
+  Box("txtBetriebstemperatur")->setFocus();
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Text("txtBetriebstemperatur"), "20");
+}
+
+std::string LocaleName(const ::testing::TestParamInfo<QLocale::Language>& param) {
+  return param.param == QLocale::German ? "German" : "English";
+}
+INSTANTIATE_TEST_SUITE_P(Locales, Typing, ::testing::Values(QLocale::German, QLocale::English),
+                         LocaleName);
+
+}  // namespace
+}  // namespace rivantix::test

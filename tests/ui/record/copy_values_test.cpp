@@ -1,0 +1,93 @@
+// "Alle Werte kopieren": every field as a table on the clipboard, as text and as HTML.
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMimeData>
+#include <QTimer>
+
+#include "tests/ui/support/menu_fixture.h"
+
+namespace rivantix::test {
+namespace {
+
+class CopyValuesTest : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    QApplication::clipboard()->clear();
+  }
+  static QStringList ClipboardLines() {
+    return QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+  }
+  static QString ClipboardHtml() { return QApplication::clipboard()->mimeData()->html(); }
+};
+
+TEST_F(CopyValuesTest, PutsEveryFieldWithItsUnitOnTheClipboardAsTheWindowShowsIt) {
+  TypicalRun();
+  Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  const QStringList expected{
+      "punktuelle Betriebsgeschwindigkeit\t5\tm/s",
+      "mittlere Betriebsgeschwindigkeit\t4,245\tm/s",
+      "Betriebsvolumenstrom\t120,02455\tm3/h",
+      "punktuelle Normgeschwindigkeit\t13,797269\tNm/s",
+      "mittlere Normgeschwindigkeit\t11,713881\tm/s",
+      "Normvolumenstrom\t331,20218\tNm3/h",
+      "Rohrinnendurchmesser Di\t100\tmm",
+      "Profilfaktor\t0,849\t-",
+      "Profilfaktor aus\tPW25\t",
+      "Betriebsdruck\t3\tbar abs.",
+      "Betriebstemperatur\t20\t°C",
+      "Normdruck\t1,013\tbar abs.",
+      "Normtemperatur\t0\t°C",
+      "Signifikante Stellen\t8\t",
+  };
+  EXPECT_EQ(ClipboardLines(), expected);
+  const QString html = ClipboardHtml();
+  EXPECT_TRUE(html.startsWith("<table>"));
+  EXPECT_EQ(html.count("<tr>"), expected.size());
+  EXPECT_TRUE(html.contains("<tr><td>Normvolumenstrom</td><td>331,20218</td><td>Nm3/h</td></tr>"))
+      << html.toStdString();
+}
+
+TEST_F(CopyValuesTest, FollowsTheRegionalSettingsTheUnitsTheDigitsAndTheProfileFactorMode) {
+  Open(QLocale(QLocale::English, QLocale::UnitedStates));
+  TypicalRun();
+  Click(Option("optEinheitlmin1"));
+  QTest::keyClick(Find("hscrollStellen"), Qt::Key_Left);
+  Click(Box("txtProfilfaktor"));  // entry mode
+  Type("txtProfilfaktor", "0.8");
+  window->Menus()->setFocus();  // the command works wherever the focus is
+  Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  const QStringList lines = ClipboardLines();
+  ASSERT_EQ(lines.size(), 14);
+  EXPECT_EQ(lines[0], "punktuelle Betriebsgeschwindigkeit\t5\tm/s");
+  EXPECT_EQ(lines[2], "Betriebsvolumenstrom\t" + Text("txtVb") + "\tl/min");
+  EXPECT_TRUE(lines[2].contains("2000.409")) << lines[2].toStdString();
+  EXPECT_EQ(lines[7], "Profilfaktor\t0.8\t-");
+  EXPECT_EQ(lines[8], "Profilfaktor aus\tEingabe\t");
+  EXPECT_EQ(lines[11], "Normdruck\t1.013\tbar abs.");
+  EXPECT_EQ(lines[13], "Signifikante Stellen\t7\t");
+  EXPECT_TRUE(ClipboardHtml().contains("<td>Betriebsvolumenstrom</td><td>" + Text("txtVb") +
+                                       "</td><td>l/min</td>"));
+}
+
+TEST_F(CopyValuesTest, IsOfferedOnTheWindowsBackground) {
+  EXPECT_EQ(window->contextMenuPolicy(), Qt::ActionsContextMenu);
+  ASSERT_EQ(window->actions().size(), 1);
+  EXPECT_EQ(window->actions()[0], Command("Alle Werte kopieren"));
+  // A right click on a label reaches the window, whose menu offers the copy.
+  QStringList offered;
+  QTimer::singleShot(50, [&offered] {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+      for (QAction* action : popup->actions()) offered << action->text().remove('&');
+      popup->close();
+    }
+  });
+  QWidget* label = Find("lblvbp");
+  QContextMenuEvent click(QContextMenuEvent::Mouse, label->rect().center(),
+                          label->mapToGlobal(label->rect().center()));
+  QApplication::sendEvent(label, &click);
+  EXPECT_EQ(offered, QStringList{"Alle Werte kopieren"});
+}
+
+}  // namespace
+}  // namespace rivantix::test

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QAction>
+#include <QMenuBar>
+
+#include "tests/ui/support/window_fixture.h"
+
+namespace rivantix::test {
+
+// The window with its menu's commands by their texts and a typical calculation.
+class MenuTest : public WindowTest {
+ protected:
+  QAction* Command(const QString& text) const {
+    for (QAction* action : window->Menus()->findChildren<QAction*>()) {
+      if (action->text().remove('&') == text) return action;
+    }
+    ADD_FAILURE() << "No command " << text.toStdString();
+    return nullptr;
+  }
+
+  // 5 m/s at the sensor PW25 in a pipe of 100 mm, 3 bar and 20 °C.
+  void TypicalRun() {
+    Type("txtvbp", "5");
+    Type("txtDurchmesser", "100");
+    Type("txtBetriebsdruck", "3");
+    Type("txtBetriebstemperatur", "20");
+    Click(Find("cmdBerechnen"));
+  }
+
+  // A key with modifiers, pressed where the focus is.
+  static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  }
+};
+
+}  // namespace rivantix::test

@@ -1,0 +1,159 @@
+// Readable under any colour scheme: every text of the window contrasts with its background, also
+// under a dark scheme, enabled and disabled.
+#include <QGroupBox>
+#include <QLabel>
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include "tests/ui/support/window_fixture.h"
+#include "ui/widgets/readable_colours.h"
+
+namespace rivantix::test {
+namespace {
+
+TEST(ContrastRatio, FollowsTheWcagFormula) {
+  struct Case {
+    QColor first;
+    QColor second;
+    double ratio;
+  };
+  for (const Case& test :
+       {Case{Qt::black, Qt::white, 21.0}, Case{Qt::white, Qt::black, 21.0},
+        Case{QColor(128, 128, 128), Qt::black, 5.32}, Case{QColor(128, 128, 128), Qt::white, 3.95},
+        Case{QColor(0, 0, 255), Qt::white, 8.59}, Case{Qt::red, Qt::red, 1.0}}) {
+    EXPECT_NEAR(ContrastRatio(test.first, test.second), test.ratio, 0.01)
+        << test.first.name().toStdString() << " " << test.second.name().toStdString();
+  }
+}
+
+TEST(ReadableText, KeepsAReadablePreferenceAndOtherwiseTakesBlackOrWhite) {
+  const QColor grey64(64, 64, 64);
+  EXPECT_EQ(ReadableText(Qt::white, grey64), grey64);
+  EXPECT_EQ(ReadableText(QColor(128, 128, 128), grey64), QColor(Qt::black));
+  EXPECT_EQ(ReadableText(QColor(128, 128, 128), Qt::white), QColor(Qt::black));
+  EXPECT_EQ(ReadableText(Qt::white, Qt::white), QColor(Qt::black));
+  EXPECT_EQ(ReadableText(QColor(35, 35, 35), QColor(127, 127, 127)), QColor(Qt::white));
+}
+
+// A dark colour scheme as a desktop gives it, with a disabled text too dim to read on its base.
+QPalette DarkPalette() {
+  QPalette palette;
+  const QColor dark(53, 53, 53);
+  const QColor dim(127, 127, 127);
+  palette.setColor(QPalette::Window, dark);
+  palette.setColor(QPalette::WindowText, Qt::white);
+  palette.setColor(QPalette::Base, QColor(35, 35, 35));
+  palette.setColor(QPalette::AlternateBase, dark);
+  palette.setColor(QPalette::Text, Qt::white);
+  palette.setColor(QPalette::Button, dark);
+  palette.setColor(QPalette::ButtonText, Qt::white);
+  palette.setColor(QPalette::Highlight, QColor(42, 130, 218));
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  palette.setColor(QPalette::ToolTipBase, dark);
+  palette.setColor(QPalette::ToolTipText, Qt::white);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Disabled, role, dim);
+  }
+  return palette;
+}
+
+class DarkSchemeTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    schemeBefore_ = QApplication::palette();
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(DarkPalette());
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    QApplication::setPalette(schemeBefore_);
+  }
+
+  // The least contrast of every control with a text, over the three colour groups, from the
+  // colours it paints its text and its background with.
+  std::map<QString, double> LeastContrasts() const {
+    std::map<QString, double> least;
+    QList<QWidget*> controls;
+    for (auto* box : window->findChildren<QLineEdit*>()) controls << box;
+    for (auto* label : window->findChildren<QLabel*>()) controls << label;
+    for (auto* option : window->findChildren<QRadioButton*>()) controls << option;
+    for (auto* frame : window->findChildren<QGroupBox*>()) controls << frame;
+    for (QWidget* control : controls) {
+      const QPalette& palette = control->palette();
+      // Labels, options and frames are not filled; the window shows through them.
+      const bool filled = control->autoFillBackground() || qobject_cast<QLineEdit*>(control);
+      const QWidget& background = filled ? *control : *window;
+      double ratio = 21;
+      for (QPalette::ColorGroup group :
+           {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        ratio = std::min(
+            ratio, ContrastRatio(palette.color(group, control->foregroundRole()),
+                                 background.palette().color(group, background.backgroundRole())));
+      }
+      least[control->objectName()] = ratio;
+    }
+    return least;
+  }
+
+  // The greatest contrast of a pixel with the commonest colour inside a control, a text box's
+  // frame left out: what the eye sees of its text.
+  double ShownContrast(const QString& name) const {
+    QWidget* control = Find(name);
+    const QRect inside = qobject_cast<QLineEdit*>(control) ? control->rect().adjusted(3, 3, -3, -3)
+                                                           : control->rect();
+    const QImage whole = window->grab().toImage();
+    const double scale = whole.devicePixelRatio();
+    const QRectF shown = QRectF(inside.translated(control->mapTo(window.get(), QPoint())));
+    const QImage image = whole.copy(QRectF(shown.topLeft() * scale, shown.size() * scale).toRect());
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    }
+    const QColor back =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+          return a.second < b.second;
+        })->first;
+    double greatest = 1;
+    for (const auto& [pixel, count] : counts) {
+      greatest = std::max(greatest, ContrastRatio(back, pixel));
+    }
+    return greatest;
+  }
+
+ private:
+  QPalette schemeBefore_;
+};
+
+TEST_F(DarkSchemeTest, EveryTextReadsOnItsBackgroundInEveryState) {
+  const std::vector<std::pair<const char*, std::function<void()>>> states{
+      {"at start", [] {}},
+      {"entry mode", [this] { Click(Option("optPfEingabe")); }},
+      {"calculation mode again", [this] { Click(Option("optPfBerechnen")); }},
+      {"thermal sensor", [this] { Click(Option("optHD10")); }},
+  };
+  for (const auto& [state, enter] : states) {
+    enter();
+    const std::map<QString, double> least = LeastContrasts();
+    EXPECT_GE(least.size(), 45u);
+    for (const auto& [name, ratio] : least) {
+      EXPECT_GE(ratio, kReadableContrast) << name.toStdString() << " " << state;
+    }
+  }
+}
+
+TEST_F(DarkSchemeTest, TypedAndFixedTextsShowReadably) {
+  Type("txtvbp", "5");
+  Box("txtvbm")->setText("5");       // typing would empty txtvbp
+  Find("cmdBerechnen")->setFocus();  // no text cursor in the boxes
+  for (const char* name : {"txtvbp", "txtvbm", "txtProfilfaktor", "txtvnp", "txtStellen", "Text1",
+                           "lblvbp", "optPW25", "lblStellen1"}) {
+    if (QLatin1String(name) == QLatin1String("txtProfilfaktor")) Type(name, "0,9");
+    if (QLatin1String(name) == QLatin1String("txtvnp")) Box(name)->setText("7");
+    EXPECT_GE(ShownContrast(name), kReadableContrast) << name;
+  }
+}
+
+}  // namespace
+}  // namespace rivantix::test

@@ -1,0 +1,104 @@
+// The menu bar: its menus, commands, shortcuts and access keys.
+#include <QMenu>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "core/messages.h"
+#include "tests/ui/support/menu_fixture.h"
+#include "ui/window/help_window.h"
+
+namespace rivantix::test {
+namespace {
+
+QChar AccessKey(const QString& text) {
+  const qsizetype at = text.indexOf('&');
+  return at >= 0 && at + 1 < text.size() ? text[at + 1].toLower() : QChar();
+}
+
+TEST_F(MenuTest, HasItsMenusWithAccessKeysApartFromTheButtons) {
+  QStringList titles;
+  QList<QChar> keys;
+  for (QAction* menu : window->Menus()->actions()) {
+    titles << menu->text();
+    keys << AccessKey(menu->text());
+  }
+  EXPECT_EQ(titles, (QStringList{"&Datei", "B&earbeiten", "&Gas", "&Ansicht", "&Hilfe"}));
+  for (QPushButton* button : window->findChildren<QPushButton*>()) {
+    keys << AccessKey(button->text());
+  }
+  for (const QChar key : keys) {
+    EXPECT_FALSE(key.isNull());
+    EXPECT_EQ(keys.count(key), 1) << QString(key).toStdString();
+  }
+}
+
+TEST_F(MenuTest, CommandsCarryTheirShortcuts) {
+  const std::vector<std::pair<QString, QKeySequence>> commands{
+      {"Protokoll drucken…", QKeySequence("Ctrl+P")},
+      {"Protokoll als PDF speichern…", QKeySequence("Ctrl+Shift+P")},
+      {"Beenden", QKeySequence("Ctrl+Q")},
+      {"Alle Werte kopieren", QKeySequence("Ctrl+Shift+C")},
+      {"Profilfaktor-Kurven…", QKeySequence("Ctrl+K")},
+      {"Bedienung", QKeySequence(Qt::Key_F1)},
+      {"Über Rivantix", QKeySequence()},
+  };
+  for (const auto& [text, shortcut] : commands) {
+    EXPECT_EQ(Command(text)->shortcut(), shortcut) << text.toStdString();
+  }
+}
+
+TEST_F(MenuTest, CtrlQAsksTheExitQuestion) {
+  watchdog.Expect(QMessageBox::No);
+  Press(Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(watchdog.SeenTexts(), QStringList{messages::kExitQuestion});
+  ASSERT_EQ(watchdog.Seen().size(), 1u);
+  EXPECT_EQ(watchdog.Seen()[0].title, messages::kExitCaption);
+  EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MenuTest, RecordShortcutsOpenNothingBeforeTheFirstRun) {
+  // The watchdog fails the test on any dialog.
+  Press(Qt::Key_P, Qt::ControlModifier);
+  Press(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::qWait(60);
+  EXPECT_TRUE(watchdog.Seen().empty());
+}
+
+TEST_F(MenuTest, OffersEveryGasWithAirChosenAtStart) {
+  QMenu* gases = window->Menus()->findChild<QMenu*>("mnuGas");
+  ASSERT_NE(gases, nullptr);
+  QStringList names;
+  for (QAction* gas : gases->actions()) {
+    EXPECT_TRUE(gas->isCheckable());
+    EXPECT_EQ(gas->isChecked(), gas->text() == "Luft");
+    names << gas->text();
+  }
+  EXPECT_EQ(names, (QStringList{"Luft", "Stickstoff", "Sauerstoff", "Kohlendioxid", "Methan",
+                                "Argon", "Helium", "Wasserstoff"}));
+  Command("Methan")->trigger();
+  EXPECT_TRUE(Command("Methan")->isChecked());
+  EXPECT_FALSE(Command("Luft")->isChecked());
+}
+
+TEST_F(MenuTest, F1ShowsTheHowToBesideTheWindow) {
+  Press(Qt::Key_F1, Qt::NoModifier);
+  auto* help = window->findChild<HelpWindow*>("helpWindow");
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_FALSE(help->isModal());
+  EXPECT_TRUE(Find<QTextEdit>("txtBedienung")->toPlainText().contains("Rechnen"));
+  help->close();
+}
+
+TEST_F(MenuTest, AboutNamesVersionLicenceAndQt) {
+  watchdog.Expect(QMessageBox::Ok);
+  Command("Über Rivantix")->trigger();
+  ASSERT_EQ(watchdog.SeenTexts().size(), 1);
+  const QString about = watchdog.SeenTexts()[0];
+  for (const QString& expected : {QString("Rivantix 2.2"), QString("MIT"), QString(qVersion())}) {
+    EXPECT_TRUE(about.contains(expected)) << about.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace rivantix::test

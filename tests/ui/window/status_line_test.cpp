@@ -1,0 +1,160 @@
+// The status line under the form: the Reynolds number and the regime of the last run.
+#include <QLabel>
+#include <algorithm>
+#include <cmath>
+
+#include "core/calculation.h"
+#include "core/memory_form.h"
+#include "core/sensor_options.h"
+#include "tests/ui/support/menu_fixture.h"
+#include "ui/form/form_design.h"
+
+namespace rivantix::test {
+namespace {
+
+// WCAG 2 contrast ratio of two colours.
+double Luminance(const QColor& colour) {
+  const auto channel = [](double value) {
+    return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+         0.0722 * channel(colour.blueF());
+}
+double Contrast(const QColor& a, const QColor& b) {
+  const double lighter = std::max(Luminance(a), Luminance(b));
+  const double darker = std::min(Luminance(a), Luminance(b));
+  return (lighter + 0.05) / (darker + 0.05);
+}
+
+// What a user types before a run: field texts, then the options clicked.
+struct Request {
+  std::vector<std::pair<Field, QString>> texts;
+  std::vector<QString> options;
+};
+
+class StatusLineTest : public MenuTest {
+ protected:
+  QLabel* Line() const { return Find<QLabel>("lblReynolds"); }
+
+  // Runs the request in the window and the same request on a form in memory without any window,
+  // and expects the same fields and messages from both.
+  void RunAndCompare(const Request& request, int notices) {
+    MemoryForm memory(',');
+    for (const QString& option : request.options) {
+      Click(Option(option));
+      memory.Select(OptionByName(option));
+    }
+    for (const auto& [field, text] : request.texts) {
+      Type(FieldName(field), text);
+      memory.SetText(field, text.toStdString());
+    }
+    for (int i = 0; i < notices; ++i) watchdog.Expect(QMessageBox::Ok);
+    Click(Find("cmdBerechnen"));
+    Calculation(memory, ',').cmdBerechnen_Click();
+
+    for (int field = 0; field < kFieldCount; ++field) {
+      const auto f = static_cast<Field>(field);
+      EXPECT_EQ(Text(FieldName(f)).toStdString(), memory.Text(f)) << FieldName(f);
+    }
+    QStringList shown;
+    for (const std::string& text : memory.messages) shown << QString::fromStdString(text);
+    EXPECT_EQ(watchdog.SeenTexts(), shown);
+  }
+
+  static rivantix::Option OptionByName(const QString& name) {
+    for (const design::OptionFrameDesign& frame : design::kOptionFrames) {
+      for (const design::OptionDesign& option : frame.options) {
+        if (name == option.name) return option.option;
+      }
+    }
+    for (const SensorRow& sensor : SensorCatalogue()) {
+      if (name == QStringLiteral("opt") + sensor.caption) return SensorOption(sensor);
+    }
+    ADD_FAILURE() << "No option " << name.toStdString();
+    return rivantix::Option::optPW25;
+  }
+};
+
+TEST_F(StatusLineTest, IsEmptyBeforeTheFirstRun) {
+  EXPECT_EQ(Line()->text(), "");
+  EXPECT_FALSE(Find("imgReynoldsWarnung")->isVisible());
+}
+
+TEST_F(StatusLineTest, ShowsATurbulentRunPlainly) {
+  RunAndCompare({{{Field::txtvbp, "5"},
+                  {Field::txtDurchmesser, "100"},
+                  {Field::txtBetriebsdruck, "3"},
+                  {Field::txtBetriebstemperatur, "20"}},
+                 {}},
+                0);
+  EXPECT_EQ(Line()->text(), "Re = 83 400 (Luft, 3 bar, 20 °C): turbulent");
+  EXPECT_EQ(Line()->accessibleName(), Line()->text());
+  EXPECT_FALSE(Find("imgReynoldsWarnung")->isVisible());
+}
+
+TEST_F(StatusLineTest, WarnsOfALaminarRunWithoutChangingTheRun) {
+  // 0,3 m/s in 25 mm at 1 bar, with the sensor HD10, whose table starts at 25 mm.
+  RunAndCompare({{{Field::txtvbm, "0,3"},
+                  {Field::txtDurchmesser, "25"},
+                  {Field::txtBetriebsdruck, "1"},
+                  {Field::txtBetriebstemperatur, "20"}},
+                 {"optHD10"}},
+                0);
+  EXPECT_TRUE(Line()->text().startsWith("Re = ")) << Line()->text().toStdString();
+  EXPECT_TRUE(Line()->text().endsWith(
+      "(Luft, 1 bar, 20 °C): laminar. Die Profilfaktoren der Sensoren gelten für turbulente "
+      "Strömung."))
+      << Line()->text().toStdString();
+  EXPECT_EQ(Line()->accessibleName(), Line()->text());
+  EXPECT_TRUE(Find("imgReynoldsWarnung")->isVisible());
+}
+
+TEST_F(StatusLineTest, NamesWhatIsMissingAndLeavesTheRunsMessagesAlone) {
+  // Entry mode without a profile factor and without a diameter: the run's own message.
+  RunAndCompare({{{Field::txtvbm, "2"}}, {"optPfEingabe"}}, 1);
+  EXPECT_EQ(Line()->text(), "Reynolds-Zahl: Rohrinnendurchmesser fehlt");
+  EXPECT_FALSE(Find("imgReynoldsWarnung")->isVisible());
+}
+
+TEST_F(StatusLineTest, AnotherGasReevaluatesTheFieldsOfTheLastRun) {
+  TypicalRun();
+  Box("txtDurchmesser")->clear();  // an edit after the run does not count
+  Command("Helium")->trigger();
+  EXPECT_TRUE(Line()->text().contains("(Helium, 3 bar, 20 °C): ")) << Line()->text().toStdString();
+  EXPECT_TRUE(Command("Helium")->isChecked());
+  EXPECT_FALSE(Command("Luft")->isChecked());
+  EXPECT_EQ(Text("txtvbm"), "4,245");
+}
+
+TEST_F(StatusLineTest, KeepsItsContrastAndTheMenusUnderALightAndADarkPalette) {
+  const QPalette light = QApplication::palette();
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(45, 45, 45));
+  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+  dark.setColor(QPalette::Base, QColor(30, 30, 30));
+  dark.setColor(QPalette::Text, QColor(230, 230, 230));
+  dark.setColor(QPalette::Button, QColor(60, 60, 60));
+  dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+  for (const QPalette& palette : {light, dark}) {
+    QApplication::setPalette(palette);
+    Open(QLocale(QLocale::German, QLocale::Germany));
+    for (const char* velocity : {"5", "0,01"}) {  // turbulent, then laminar
+      Box("txtvbp")->clear();
+      Type("txtvbp", velocity);
+      if (Text("txtDurchmesser").isEmpty()) Type("txtDurchmesser", "100");
+      Click(Find("cmdBerechnen"));
+      const QPalette shown = Line()->palette();
+      EXPECT_GE(Contrast(shown.color(QPalette::Window), shown.color(QPalette::WindowText)), 4.5)
+          << Line()->text().toStdString();
+      const QColor back = Find("statusLine")->palette().color(QPalette::Window);
+      EXPECT_GE(Contrast(back, shown.color(QPalette::WindowText)), 4.5);
+    }
+    // The menu titles above the form as well.
+    const QPalette menu = window->Menus()->palette();
+    EXPECT_GE(Contrast(menu.color(QPalette::Window), menu.color(QPalette::ButtonText)), 4.5);
+  }
+  QApplication::setPalette(light);
+}
+
+}  // namespace
+}  // namespace rivantix::test

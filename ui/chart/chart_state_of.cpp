@@ -1,0 +1,19 @@
+#include "ui/chart/chart_state_of.h"
+
+#include "core/field_number.h"
+#include "core/sensor_options.h"
+
+namespace rivantix {
+
+PfChartState ChartStateOf(const FormView& form, const FormView* lastRun, char decimalSeparator) {
+  PfChartState state;
+  state.calculationMode = form.IsSelected(Option::optPfBerechnen);
+  if (const SensorRow* sensor = ProfileFactorSensor(form)) state.selectedSensor = sensor->index;
+  if (lastRun != nullptr) {
+    state.diameter = FieldNumber(*lastRun, Field::txtDurchmesser, decimalSeparator);
+    state.profileFactor = FieldNumber(*lastRun, Field::txtProfilfaktor, decimalSeparator);
+  }
+  return state;
+}
+
+}  // namespace rivantix

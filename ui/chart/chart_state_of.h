@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/form.h"
+#include "ui/chart/pf_chart_state.h"
+
+namespace rivantix {
+
+// What the curves show: the mode and the selected sensor as the form holds them now, and the
+// diameter and profile factor as the last run left them (none before the first run).
+PfChartState ChartStateOf(const FormView& form, const FormView* lastRun, char decimalSeparator);
+
+}  // namespace rivantix

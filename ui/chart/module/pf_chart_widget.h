@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "sensors/sensor_catalogue.h"
+#include "ui/chart/pf_chart_module.h"
+
+class QCheckBox;
+class QChart;
+class QChartView;
+class QLabel;
+class QLineSeries;
+class QScatterSeries;
+class QValueAxis;
+
+namespace rivantix {
+
+// The window "Profilfaktor-Kurven": one curve per sensor of its profile factor against the pipe
+// inner diameter, from 20 to 500 mm (logarithmic unless the user unticks it: the series then hold
+// the decimal logarithm of the diameter), with its table
+// points marked; the selected sensor's curve drawn thicker; the last run's diameter as a vertical
+// line with its profile factor as a point on it. Hovering over a curve tells the sensor, the
+// diameter and the profile factor there; a click on a curve is handed on.
+class PfChartWidget : public QWidget, public PfChart {
+ public:
+  PfChartWidget(QWidget* parent, std::function<void(int)> onSensorClicked);
+
+  QWidget* Window() override { return this; }
+  void Follow(const PfChartState& state) override;
+  bool SaveImage(const QString& path) override;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void BuildSeries();
+  // Where a diameter lies on the x scale of the chart, and back.
+  double ChartX(double diameter) const;
+  double Diameter(double chartX) const;
+  void SetDiameterAxis(bool logarithmic);
+  void ShowRun();
+  void ApplyColours();
+  void ShowHover(int sensorIndex, double diameter);
+  void AskAndSaveImage();
+
+  std::function<void(int)> onSensorClicked_;
+  PfChartState state_;
+  QChart* chart_;
+  QChartView* view_;
+  QCheckBox* logarithmicBox_;
+  bool logarithmic_ = true;
+  QLabel* runText_;
+  QLabel* hoverText_;
+  QValueAxis* pfAxis_;
+  std::array<QLineSeries*, kSensorCount> curves_{};
+  std::array<QScatterSeries*, kSensorCount> tablePoints_{};
+  QLineSeries* runLine_ = nullptr;
+  QScatterSeries* runPoint_ = nullptr;
+};
+
+}  // namespace rivantix

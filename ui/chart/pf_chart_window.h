@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include "ui/chart/pf_chart_state.h"
+
+class QWidget;
+
+namespace rivantix {
+
+class PfChart;
+
+// The window "Profilfaktor-Kurven": every sensor's profile factor against the pipe inner
+// diameter, beside the calculator. It lives in a module of its own (it links Qt Charts), which
+// is loaded when the window is first shown, so the calculator's start pays nothing for it.
+//
+//   PfChartWindow chart(calculator);       // nothing loaded yet
+//   chart.Follow(state);                   // after every run, sensor change and mode change
+//   chart.Open();                          // opens or raises the window
+//   connect(&chart, &PfChartWindow::sensorClicked, ...);
+class PfChartWindow : public QObject {
+  Q_OBJECT
+
+ public:
+  // `calculator` owns this object and the window. The module is looked for at `modulePaths`
+  // in this order.
+  explicit PfChartWindow(QWidget* calculator, QStringList modulePaths = ChartModulePaths());
+  ~PfChartWindow() override;
+
+  // The module beside the program (a build tree) and in the program's library folder.
+  static QStringList ChartModulePaths();
+
+  // Opens the window, or raises it when open. Loads the module the first time; when it cannot,
+  // tells the user so and returns false.
+  bool Open();
+  // Shows what the calculator holds now; kept for a window that is not open yet.
+  void Follow(const PfChartState& state);
+  // The window, null until it was first shown.
+  QWidget* Window() const;
+  // Writes the chart as a picture (SVG for ".svg", else PNG); false when the window was never
+  // shown or writing failed.
+  bool SaveImage(const QString& path) const;
+
+ signals:
+  // A click on a sensor's curve.
+  void sensorClicked(int sensorIndex);
+
+ private:
+  bool Load();
+
+  QWidget* calculator_;
+  QStringList modulePaths_;
+  PfChartState state_;
+  PfChart* chart_ = nullptr;
+  QPointer<QWidget> window_;
+};
+
+}  // namespace rivantix

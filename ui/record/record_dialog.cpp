@@ -1,0 +1,31 @@
+#include "ui/record/record_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+
+namespace rivantix {
+
+RecordDialog::RecordDialog(const RecordNotes& notes, QWidget* parent)
+    : QDialog(parent),
+      measuringPoint_(new QLineEdit(notes.measuringPoint, this)),
+      remark_(new QLineEdit(notes.remark, this)) {
+  setObjectName("dlgProtokoll");
+  setWindowTitle("Berechnungsprotokoll");
+  measuringPoint_->setObjectName("txtMessstelle");
+  remark_->setObjectName("txtBemerkung");
+  measuringPoint_->setMinimumWidth(300);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QFormLayout(this);
+  layout->addRow("&Messstelle:", measuringPoint_);
+  layout->addRow("Be&merkung:", remark_);
+  layout->addRow(buttons);
+}
+
+RecordNotes RecordDialog::Notes() const {
+  return {measuringPoint_->text(), remark_->text()};
+}
+
+}  // namespace rivantix

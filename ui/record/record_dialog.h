@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDialog>
+
+#include "ui/record/record_content.h"
+
+class QLineEdit;
+
+namespace rivantix {
+
+// Asks for the measuring point and a remark before a record goes out; both may stay empty.
+class RecordDialog : public QDialog {
+ public:
+  RecordDialog(const RecordNotes& notes, QWidget* parent);
+  RecordNotes Notes() const;
+
+ private:
+  QLineEdit* measuringPoint_;
+  QLineEdit* remark_;
+};
+
+}  // namespace rivantix

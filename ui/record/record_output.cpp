@@ -1,0 +1,67 @@
+#include "ui/record/record_output.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDate>
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextDocument>
+#include "core/version.h"
+
+namespace rivantix {
+namespace {
+
+constexpr double kBodyPoints = 10;
+constexpr double kSmallestBodyPoints = 6;
+constexpr double kFooterPoints = 8;
+constexpr double kMarginMillimetres = 20;
+constexpr const char* kFooter = "Rivantix " RIVANTIX_VERSION " – Seite 1 von 1";
+
+QFont RecordFont(double points) {
+  QFont font("Liberation Sans");
+  font.setPointSizeF(points);
+  return font;
+}
+
+}  // namespace
+
+void PaintRecord(QPagedPaintDevice& device, const QString& html) {
+  QPainter painter(&device);
+  const QRectF page(0, 0, device.width(), device.height());
+  const QFont footerFont(RecordFont(kFooterPoints), &device);
+  const qreal footerHeight = 2 * QFontMetricsF(footerFont).height();
+
+  QTextDocument document;
+  document.documentLayout()->setPaintDevice(&device);
+  document.setPageSize(QSizeF(page.width(), page.height() - footerHeight));
+  for (double points = kBodyPoints; points >= kSmallestBodyPoints; points -= 0.5) {
+    document.setDefaultFont(RecordFont(points));
+    document.setHtml(html);
+    if (document.pageCount() == 1) break;
+  }
+  document.drawContents(&painter);
+
+  painter.setFont(footerFont);
+  painter.drawText(page, Qt::AlignBottom | Qt::AlignHCenter, kFooter);
+}
+
+bool WriteRecordPdf(const QString& path, const QString& html) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QPdfWriter writer(&file);
+  writer.setTitle("Rivantix – Berechnungsprotokoll");
+  writer.setCreator("Rivantix " RIVANTIX_VERSION);
+  writer.setPageSize(QPageSize(QPageSize::A4));
+  writer.setPageMargins(
+      QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+      QPageLayout::Millimeter);
+  PaintRecord(writer, html);
+  return file.error() == QFileDevice::NoError;
+}
+
+QString DefaultRecordFileName() {
+  return QStringLiteral("Rivantix-Protokoll-%1.pdf")
+      .arg(QDate::currentDate().toString(Qt::ISODate));
+}
+
+}  // namespace rivantix

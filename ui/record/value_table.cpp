@@ -1,0 +1,76 @@
+#include "ui/record/value_table.h"
+
+#include <QMimeData>
+
+#include "core/sensor_options.h"
+#include "ui/form/form_design.h"
+
+namespace rivantix {
+namespace {
+
+// The caption of the option selected in a two-option frame, without its brackets.
+QString SelectedCaption(const FormView& form, const design::OptionFrameDesign& frame) {
+  for (const design::OptionDesign& option : frame.options) {
+    if (form.IsSelected(option.option)) return QString(option.caption).remove('[').remove(']');
+  }
+  return {};
+}
+
+// A caption reads "quantity [unit]"; the volume flows name both units, of which the unit option
+// picks one.
+ValueRow RowOf(const FormView& form, const design::TextBoxDesign& box) {
+  const QString caption = box.caption;
+  const qsizetype bracket = caption.indexOf(" [");
+  ValueRow row{caption.left(bracket), QString::fromStdString(form.Text(box.field)), {}, box.field};
+  if (box.field == Field::txtVb) {
+    row.unit = SelectedCaption(form, design::kOptionFrames[0]);
+  } else if (box.field == Field::txtVn) {
+    row.unit = SelectedCaption(form, design::kOptionFrames[1]);
+  } else if (bracket >= 0) {
+    row.unit = caption.mid(bracket + 2).chopped(1);
+  }
+  return row;
+}
+
+QString Escaped(const QString& text) {
+  return text.toHtmlEscaped();
+}
+
+}  // namespace
+
+std::vector<ValueRow> ValueRows(const FormView& form) {
+  std::vector<ValueRow> rows;
+  for (const design::TextBoxDesign& box : design::kTextBoxes) {
+    rows.push_back(RowOf(form, box));
+    if (box.field == Field::txtProfilfaktor) {
+      const SensorRow* sensor = ProfileFactorSensor(form);
+      rows.push_back({"Profilfaktor aus", sensor ? sensor->caption : "Eingabe", {}, {}});
+    }
+  }
+  rows.push_back({"Signifikante Stellen", QString::number(form.DigitsPosition()), {}, {}});
+  return rows;
+}
+
+QString ValueTableText(const std::vector<ValueRow>& rows) {
+  QString text;
+  for (const ValueRow& row : rows) text += row.label + '\t' + row.value + '\t' + row.unit + '\n';
+  return text;
+}
+
+QString ValueTableHtml(const std::vector<ValueRow>& rows) {
+  QString html = "<table>\n";
+  for (const ValueRow& row : rows) {
+    html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>\n")
+                .arg(Escaped(row.label), Escaped(row.value), Escaped(row.unit));
+  }
+  return html + "</table>\n";
+}
+
+QMimeData* ValueTableMimeData(const std::vector<ValueRow>& rows) {
+  auto* data = new QMimeData;
+  data->setText(ValueTableText(rows));
+  data->setHtml(ValueTableHtml(rows));
+  return data;
+}
+
+}  // namespace rivantix

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QMenuBar>
+#include <functional>
+
+#include "physics/gas.h"
+
+class QAction;
+class QActionGroup;
+
+namespace rivantix {
+
+// What the menu's commands do; the window hands them in.
+struct MenuCommands {
+  std::function<void()> printRecord;
+  std::function<void()> saveRecordPdf;
+  std::function<void()> exit;
+  std::function<void()> copyValues;
+  std::function<void(Gas)> chooseGas;
+  std::function<void()> showChart;
+  std::function<void()> showHelp;
+  std::function<void()> showAbout;
+};
+
+// The window's menu bar: "&Datei", "B&earbeiten", "&Gas", "&Ansicht" and "&Hilfe".
+class MenuBar : public QMenuBar {
+ public:
+  MenuBar(const MenuCommands& commands, QWidget* parent);
+
+  QAction* PrintRecord() const { return printRecord_; }
+  QAction* SaveRecordPdf() const { return saveRecordPdf_; }
+  QAction* CopyValues() const { return copyValues_; }
+  // The gas whose entry is checked; Luft at start.
+  Gas ChosenGas() const;
+
+ private:
+  QAction* printRecord_;
+  QAction* saveRecordPdf_;
+  QAction* copyValues_;
+  QActionGroup* gases_;
+};
+
+}  // namespace rivantix

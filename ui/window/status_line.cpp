@@ -1,0 +1,62 @@
+#include "ui/window/status_line.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+
+#include "ui/widgets/palette_colours.h"
+
+namespace rivantix {
+namespace {
+
+constexpr int kIconPixels = 16;
+constexpr int kHeight = 22;
+
+const QColor kPlainText(0, 0, 0);
+const QColor kWarningBack(255, 236, 179);
+const QColor kWarningText(128, 0, 0);
+
+void Colour(QWidget& widget, const QColor& back, const QColor& text) {
+  QPalette palette = widget.palette();
+  SetInAllGroups(palette, QPalette::Window, back);
+  SetInAllGroups(palette, QPalette::WindowText, text);
+  widget.setPalette(palette);
+}
+
+}  // namespace
+
+StatusLine::StatusLine(QWidget* parent)
+    : QWidget(parent), icon_(new QLabel(this)), text_(new QLabel(this)) {
+  setObjectName("statusLine");
+  setAutoFillBackground(true);
+  setFixedHeight(kHeight);
+  icon_->setObjectName("imgReynoldsWarnung");
+  icon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(kIconPixels));
+  icon_->setAccessibleName("Warnung");
+  icon_->hide();
+  text_->setObjectName("lblReynolds");
+  text_->setTextFormat(Qt::PlainText);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(6, 0, 6, 0);
+  layout->addWidget(icon_);
+  layout->addWidget(text_, 1);
+  Colour(*this, kWindowColour, kPlainText);
+}
+
+void StatusLine::ShowLine(const ReynoldsLine& line) {
+  const QString text = QString::fromStdString(line.text);
+  text_->setText(text);
+  text_->setAccessibleName(text);
+  icon_->setVisible(line.warning);
+  if (line.warning) {
+    Colour(*this, kWarningBack, kWarningText);
+  } else {
+    Colour(*this, kWindowColour, kPlainText);
+  }
+}
+
+QString StatusLine::Text() const {
+  return text_->text();
+}
+
+}  // namespace rivantix

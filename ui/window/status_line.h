@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+#include "core/reynolds_line.h"
+
+class QLabel;
+
+namespace rivantix {
+
+// The line under the form that shows the Reynolds number and the flow regime of the last run. A
+// warning shows an icon and dark red text on a light amber band; both colour pairs keep a contrast
+// of at least 4.5:1 whatever the desktop's colours.
+class StatusLine : public QWidget {
+ public:
+  explicit StatusLine(QWidget* parent);
+
+  void ShowLine(const ReynoldsLine& line);
+  QString Text() const;
+
+ private:
+  QLabel* icon_;
+  QLabel* text_;
+};
+
+}  // namespace rivantix
