@@ -3,7 +3,7 @@
 
 # libqt6opengl6-dev: Qt Charts' CMake package needs it, and qt6-charts-dev does not bring it.
 RUN_PACKAGES=(cmake make g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation2)
-TEST_PACKAGES=("${RUN_PACKAGES[@]}" libgtest-dev libgmock-dev clang libclang-rt-14-dev locales desktop-file-utils poppler-utils appstream)
+TEST_PACKAGES=("${RUN_PACKAGES[@]}" libgtest-dev libgmock-dev clang clang-format libclang-rt-14-dev locales desktop-file-utils poppler-utils appstream)
 DEB_PACKAGES=("${RUN_PACKAGES[@]}" dpkg-dev file lintian)
 
 ensure_packages() {

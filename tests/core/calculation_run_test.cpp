@@ -7,6 +7,7 @@
 #include "core/calculation.h"
 #include "core/memory_form.h"
 #include "core/messages.h"
+#include "tests/core/print_field.h"
 
 namespace rivantix {
 namespace {
@@ -55,7 +56,7 @@ class RunTest : public ::testing::Test {
     const std::string where = "case with the old outcome: " + std::string(c.before);
     EXPECT_EQ(Run(), c.messages) << where;
     for (const auto& [field, text] : c.after) {
-      EXPECT_EQ(Text(field), text) << where << ", field " << static_cast<int>(field);
+      EXPECT_EQ(Text(field), text) << where << ", field " << FieldName(field);
     }
   }
 
@@ -135,8 +136,8 @@ TEST_F(RunTest, EachLeadingFieldDerivesItsConditionAndWithAllValuesTheOther) {
     EXPECT_TRUE(Run().empty());
     for (const auto& [field, text] : c.expected) {
       EXPECT_EQ(Text(field), text)
-          << "lead " << static_cast<int>(c.lead) << " diameter " << c.diameter << " conditions "
-          << c.conditions << " field " << static_cast<int>(field);
+          << "lead " << FieldName(c.lead) << " diameter " << c.diameter << " conditions "
+          << c.conditions << " field " << FieldName(field);
     }
     EXPECT_EQ(Text(F::txtProfilfaktor), "0,5");
   }

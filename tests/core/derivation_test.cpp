@@ -8,6 +8,7 @@
 #include "core/calculation.h"
 #include "core/memory_form.h"
 #include "core/messages.h"
+#include "tests/core/print_field.h"
 
 namespace rivantix {
 namespace {
@@ -117,7 +118,7 @@ TEST_F(DerivationTest, MirrorStartsFromTheExactConvertedValue) {
     void (Calculation::*routine)();
     double pf;
     Field shown;
-    std::string before;  // from the rounded converted value
+    std::string before;  // an earlier version's wrong text, from the rounded converted value
     std::string now;
   };
   using F = Field;
@@ -137,7 +138,7 @@ TEST_F(DerivationTest, MirrorStartsFromTheExactConvertedValue) {
     Set(c.lead, c.leadText);
     Set(Field::txtDurchmesser, "100");
     (calc.*c.routine)();
-    EXPECT_EQ(Text(c.shown), c.now) << static_cast<int>(c.shown) << " was " << c.before;
+    EXPECT_EQ(Text(c.shown), c.now) << FieldName(c.shown) << " was " << c.before;
   }
 }
 
@@ -188,7 +189,7 @@ TEST_F(DerivationTest, TextWritesFollowTheRoutinesOrder) {
     Set(Field::txtDurchmesser, "80");
     StartRecording();
     (calc.*c.routine)();
-    EXPECT_EQ(form.writes, c.writes) << static_cast<int>(c.lead);
+    EXPECT_EQ(form.writes, c.writes) << FieldName(c.lead);
     EXPECT_EQ(calc.State().NormOk, 1);
   }
 }
@@ -233,7 +234,7 @@ TEST_F(DerivationTest, DiameterNotAboveZeroGetsTheNoticeAndStops) {
     std::string diameter;
     Field lead;
     void (Calculation::*routine)();
-    const char* before;
+    const char* before;  // the wrong outcome of an earlier version, named in a failure
     Fields writes;
   };
   using F = Field;

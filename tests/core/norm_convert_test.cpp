@@ -86,7 +86,7 @@ TEST_F(NormConvertTest, TheFirstBadInputGetsOneMessageAndNothingIsConverted) {
   const std::string positive = messages::kOnlyPositive;
   struct Case {
     Conditions conditions;
-    const char* before;  // what the conversion did with it before
+    const char* before;  // what an earlier version did with it, named in a failure
     std::string message;
   };
   const Case cases[] = {

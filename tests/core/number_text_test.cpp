@@ -57,8 +57,8 @@ TEST(TextToNumber, FailsOnWhatIsNoNumber) {
 TEST(TextToNumber, ReadsFarBeyondTheRangeByTheValueMeant) {
   const std::string zeros(5000, '0');
   struct Case {
-    std::string text;  // with a decimal comma
-    const char* before;
+    std::string text;    // with a decimal comma
+    const char* before;  // the wrong outcome of an earlier version, named in a failure
     bool overflows;
   };
   const Case cases[] = {
@@ -197,7 +197,7 @@ TEST(RoundDigits, FailsWhereTheScaleLeavesTheDoubleRange) {
   struct Case {
     double value;
     int digits;
-    const char* before;
+    const char* before;  // the wrong outcome of an earlier version, named in a failure
   };
   const Case subnormalQuantum[] = {
       {1.234567891e-305, 8, "1,23456789999811E-305"},
@@ -215,12 +215,20 @@ TEST(RoundDigits, FailsWhereTheScaleLeavesTheDoubleRange) {
   EXPECT_EQ(NumberToText(result, ','), "1E+300");
 }
 
-TEST(Log10, IsNaturalLogarithmQuotient) {
+// The decimal logarithm that the rounding takes its decade from: the floor of it, not a truncation
+// towards zero, below 1; and the quotient of natural logarithms lies a bit below 3 for 1000, which
+// the rounding must still put in the right decade.
+TEST(Log10, GivesTheDecadeTheRoundingNeeds) {
   double result = 0;
   Log10(0.5, result);
   EXPECT_EQ(std::floor(result), -1);
   Log10(1000, result);
-  EXPECT_EQ(result, std::log(1000.0) / std::log(10.0));
+  EXPECT_LT(result, 3);
+  double rounded = 0;
+  RoundDigits(1000.0, rounded, 1);
+  EXPECT_EQ(rounded, 1000);
+  RoundDigits(999.96, rounded, 4);
+  EXPECT_EQ(rounded, 1000);
 }
 
 // A text that is no number is refused like a negative number; with Zero::Fails, 0 is too.
@@ -228,7 +236,7 @@ TEST(CheckPositive, RefusesNegativesAndWhatIsNoNumberWithOneNotice) {
   struct Case {
     std::string text;
     Zero zero;
-    const char* before;
+    const char* before;  // the wrong outcome of an earlier version, named in a failure
     bool accepted;
   };
   const Case cases[] = {

@@ -6,25 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/memory_form.h"
-#include "core/pf_calc.h"
+#include "tests/sensors/design_tables.h"
 
 namespace rivantix {
 namespace {
-
-constexpr double kUnchanged = -1;
-
-// What PfCalc leaves in the profile factor; kUnchanged where it writes none.
-double PfCalcAt(const SensorRow& row, double di) {
-  MemoryForm form;
-  double pf = kUnchanged;
-  OptionalNumber tbmin, pbmax;
-  double tbmax = 0;
-  bool fits = false;
-  PfCalc(form, row.index, di, pf, tbmin, tbmax, pbmax, fits);
-  EXPECT_EQ(fits, pf != kUnchanged) << row.caption << " at " << di;
-  return pf;
-}
 
 // Every table point, points between neighbours, above the table and below its first point.
 std::vector<double> ProbeDiameters(const SensorRow& row) {
@@ -41,17 +26,22 @@ std::vector<double> ProbeDiameters(const SensorRow& row) {
   return d;
 }
 
-TEST(ProfileFactorAt, GivesExactlyWhatPfCalcGives) {
+// The curves and the calculation share ProfileFactorAt, so what the chart draws is what a run
+// gives; here it is held against the design's tables: exact at the table points, linear between
+// them to the last bits, the above-table value beyond, nothing below the first point.
+TEST(ProfileFactorAt, FollowsTheDesignsTables) {
   for (const SensorRow& row : SensorCatalogue()) {
+    const design::DesignTable& table = design::DesignTables()[static_cast<std::size_t>(row.index)];
+    for (const auto& [diameter, profileFactor] : table.points) {
+      EXPECT_EQ(ProfileFactorAt(row, diameter), profileFactor) << row.caption << " at " << diameter;
+    }
     for (double di : ProbeDiameters(row)) {
       const auto pf = ProfileFactorAt(row, di);
+      const auto expected = design::DesignProfileFactor(row.index, di);
       const std::string where = std::string(row.caption) + " at " + std::to_string(di);
-      if (di < row.points[0].diameter) {
-        EXPECT_FALSE(pf.has_value()) << where;
-        EXPECT_EQ(PfCalcAt(row, di), kUnchanged) << where;
-      } else {
-        ASSERT_TRUE(pf.has_value()) << where;
-        EXPECT_EQ(*pf, PfCalcAt(row, di)) << where;  // bit for bit
+      ASSERT_EQ(pf.has_value(), expected.has_value()) << where;
+      if (pf) {
+        EXPECT_NEAR(*pf, static_cast<double>(*expected), 1e-15) << where;
       }
     }
   }

@@ -124,11 +124,10 @@ TEST_F(EverydayTest, EveryControlInTheTabOrderShowsItsFocus) {
   PressTab();
   expectFocusShown();
   shown << FocusName();
-  EXPECT_EQ(shown, QStringList({"txtvbp", "txtvbm", "txtVb", "txtvnm", "txtVn", "txtDurchmesser",
-                                "txtProfilfaktor", "txtBetriebsdruck", "txtBetriebstemperatur",
-                                "txtNormdruck", "txtNormtemperatur", "cmdBerechnen", "cmdPurgeAll",
-                                "cmdExit", "hscrollStellen", "optEinheitm3h1", "optEinheitm3h2",
-                                "optPfEingabe", "optPW25"}));
+  // The order itself is CommandsTest.TabKeyFollowsTheFocusOrder's; here every stop counts.
+  EXPECT_LT(shown.size(), 30) << "the Tab key did not come round to the first field";
+  EXPECT_EQ(shown.size(), 19) << shown.join(", ").toStdString();
+  EXPECT_EQ(shown.back(), "optPW25");
 }
 
 TEST_F(EverydayTest, RestoredWindowCannotBeMadeSmallerThanItsClientArea) {
