@@ -98,7 +98,10 @@ FormArea::FormArea(char decimalSeparator, QWidget* parent)
 
 void FormArea::BuildLines() {
   for (const design::LineDesign& design : design::kLines) {
-    auto* line = new ConnectorLine(design, this);
+    auto* line = new ConnectorLine(
+        QLine(Pixels(design.x1), Pixels(design.y1), Pixels(design.x2), Pixels(design.y2)),
+        design.width, this);
+    line->setObjectName(design.name);
     for (std::size_t i = 0; i < design::kSensorFrameLines.size(); ++i) {
       if (QLatin1String(design.name) == QLatin1String(design::kSensorFrameLines[i])) {
         sensorFrameLines_[i] = line;

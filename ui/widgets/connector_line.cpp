@@ -4,17 +4,14 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ui/form/twips.h"
-
 namespace rivantix {
 
-ConnectorLine::ConnectorLine(const design::LineDesign& line, QWidget* parent) : QWidget(parent) {
-  setObjectName(line.name);
+ConnectorLine::ConnectorLine(const QLine& line, int width, QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  const bool horizontal = line.y1 == line.y2;
-  const int length = Pixels(std::abs(horizontal ? line.x2 - line.x1 : line.y2 - line.y1)) + 1;
-  const QPoint start(Pixels(std::min(line.x1, line.x2)), Pixels(std::min(line.y1, line.y2)));
-  setGeometry(QRect(start, horizontal ? QSize(length, line.width) : QSize(line.width, length)));
+  const bool horizontal = line.y1() == line.y2();
+  const int length = std::abs(horizontal ? line.dx() : line.dy()) + 1;
+  const QPoint start(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2()));
+  setGeometry(QRect(start, horizontal ? QSize(length, width) : QSize(width, length)));
 }
 
 void ConnectorLine::paintEvent(QPaintEvent* /*event*/) {

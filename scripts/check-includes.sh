@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Checks the layers' include rules (docs/ARCHITECTURE.md): each folder includes only the project
+# headers its layer may see, and the plain C++ layers no Qt. Prints each breach; exits non-zero
+# when there is one. Run by ctest as the test include_rules.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# folder: the project header prefixes its sources may include ("-" for none)
+rules=(
+  "sensors:sensors/"
+  "physics:physics/"
+  "core:core/ sensors/ physics/"
+  "ui/widgets:ui/widgets/"
+  "ui/chart/module:ui/chart/module/ ui/chart/pf_chart_module.h ui/chart/pf_chart_state.h sensors/"
+  "ui:ui/ core/ physics/ sensors/"
+  "app:app/ ui/ core/ physics/ sensors/"
+  "tools:ui/widgets/"
+)
+plain=(sensors physics core)
+
+breaches=0
+# The most specific folder's rule holds for a file.
+rule_of() {
+  local file=$1 best="" entry folder
+  for entry in "${rules[@]}"; do
+    folder=${entry%%:*}
+    if [[ $file == "$folder"/* && ${#folder} -gt ${#best} ]]; then best=$folder; fi
+  done
+  echo "$best"
+}
+allowed_of() {
+  local entry
+  for entry in "${rules[@]}"; do
+    [[ ${entry%%:*} == "$1" ]] && echo "${entry#*:}"
+  done
+}
+
+while IFS= read -r file; do
+  folder=$(rule_of "$file")
+  [ -n "$folder" ] || continue
+  read -r -a allowed <<<"$(allowed_of "$folder")"
+  while IFS= read -r include; do
+    ok=0
+    for prefix in "${allowed[@]}"; do
+      [[ $include == "$prefix"* ]] && ok=1
+    done
+    if [ $ok -eq 0 ]; then
+      echo "$file includes \"$include\", which the layer $folder may not see"
+      breaches=$((breaches + 1))
+    fi
+  done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
+  for layer in "${plain[@]}"; do
+    if [[ $file == "$layer"/* ]] && grep -q '^#include <Q' "$file"; then
+      echo "$file includes Qt, which the plain C++ layer $layer may not"
+      breaches=$((breaches + 1))
+    fi
+  done
+done < <(find app core physics sensors tools ui \( -name '*.cpp' -o -name '*.h' \) -type f | sort)
+
+[ $breaches -eq 0 ] && echo "include rules hold" || exit 1
