@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/calc_state.h"
+#include "core/flow_lead.h"
 #include "core/form.h"
 
 namespace rivantix {
@@ -25,8 +26,9 @@ class Calculation {
   // failure skips its step without a message.
   void cmdBerechnen_Click();
 
-  // Derivation from one leading flow quantity read from its field; the mirror of the other
-  // condition starts from the exact converted quantity. Failures pass to the caller.
+  // Derivation from one leading flow quantity read from its field, which keeps the value as read;
+  // the mirror of the other condition starts from the exact converted quantity and writes every
+  // field rounded. Failures pass to the caller.
   void CalcFromvbp();
   void CalcFromvbm();
   void CalcFromVb();
@@ -43,6 +45,9 @@ class Calculation {
 
   CalcState& State() { return state_; }
   const CalcState& State() const { return state_; }
+  // Which flow field the run leads with; the handlers tell it which one the user entered.
+  FlowLead& Lead() { return lead_; }
+  const FlowLead& Lead() const { return lead_; }
 
  private:
   // The quantities, fields and options of one condition.
@@ -56,6 +61,10 @@ class Calculation {
   bool ReadDiameter();
   void WriteRounded(const OptionalNumber& value, OptionalNumber& rounded, Field field);
   void WriteRounded(const double& value, double& rounded, Field field);
+  // Writes the leading value of a routine: as read where the run called the routine, rounded in
+  // the mirror.
+  template <class Quantity>
+  void WriteLead(const Quantity& value, Quantity& shown, Field field, const ConditionParts& own);
   double Number(Field field) const;
   void InitPi();
   // Obtain the profile factor; false where the run ends.
@@ -66,14 +75,15 @@ class Calculation {
   bool PressureAboveZero(Field field);
   // The sensor's temperature and pressure limits against this run's operating values.
   void WarnAboutLimits();
-  // Finds the leading flow field and derives from it; false when that field is refused.
+  // Derives from the leading flow field; false when that field is refused.
   bool DeriveFromLeadingField();
-  // Empties every flow field but the first one that is not empty, the leading one.
+  // Empties every flow field but the leading one.
   void EmptyFlowFieldsButLeading();
 
   Form& form_;
   char separator_;
   CalcState state_;
+  FlowLead lead_;
 };
 
 }  // namespace rivantix

@@ -47,6 +47,8 @@ void Calculation::InitPi() {
 }
 
 void Calculation::cmdBerechnen_Click() {
+  // The field this run leads with leads the next one too, unless the user enters another.
+  if (const std::optional<Field> leading = lead_.Of(form_)) lead_.Entered(*leading);
   Guarded([&] { InitPi(); });
   Guarded([&] { state_.Done = 0; });
   Guarded([&] { state_.Stellen = static_cast<std::int16_t>(form_.DigitsPosition()); });
@@ -59,7 +61,7 @@ void Calculation::cmdBerechnen_Click() {
 }
 
 void Calculation::EmptyFlowFieldsButLeading() {
-  const std::optional<Field> leading = FirstFilledFlowField(form_);
+  const std::optional<Field> leading = lead_.Of(form_);
   for (Field field : kFlowFields) {
     if (field != leading) form_.SetText(field, "");
   }
@@ -119,17 +121,15 @@ void Calculation::WarnAboutLimits() {
 }
 
 bool Calculation::DeriveFromLeadingField() {
-  for (Field field : kFlowFields) {
-    const std::string text = form_.Text(field);
-    if (text.empty() || state_.Done.Value() != 0) continue;
-    CheckPositive(form_, separator_, text, state_.PosOk);
-    if (state_.PosOk.Value() == 0) return false;
-    // No result of an earlier run stays next to the ones this run derives.
-    EmptyFlowFieldsButLeading();
-    state_.Done = 1;
-    state_.FromBetrieb = IsOperatingFlowField(field) ? 1 : 0;
-    Guarded([&, routine = RoutineOf(field)] { (this->*routine)(); });
-  }
+  const std::optional<Field> leading = lead_.Of(form_);
+  if (!leading) return true;
+  CheckPositive(form_, separator_, form_.Text(*leading), state_.PosOk);
+  if (state_.PosOk.Value() == 0) return false;
+  // No result of an earlier run stays next to the ones this run derives.
+  EmptyFlowFieldsButLeading();
+  state_.Done = 1;
+  state_.FromBetrieb = IsOperatingFlowField(*leading) ? 1 : 0;
+  Guarded([&, routine = RoutineOf(*leading)] { (this->*routine)(); });
   return true;
 }
 

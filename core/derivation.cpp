@@ -66,6 +66,20 @@ void Calculation::WriteRounded(const double& value, double& rounded, Field field
   form_.SetText(field, NumberToText(rounded, separator_));
 }
 
+// The routine the run calls keeps the user's value as it was read, written as any number is (up to
+// 15 digits, "5,0" as "5"), so that a typed value is never replaced by a rounded one; the mirror's
+// leading value is a result and is written rounded.
+template <class Quantity>
+void Calculation::WriteLead(const Quantity& value, Quantity& shown, Field field,
+                            const ConditionParts& own) {
+  if (state_.FromBetrieb == own.leadsWhenFromBetrieb) {
+    shown = value;
+    form_.SetText(field, NumberToText(shown, separator_));
+  } else {
+    WriteRounded(value, shown, field);
+  }
+}
+
 bool Calculation::ReadDiameter() {
   CheckPositive(form_, separator_, form_.Text(Field::txtDurchmesser), state_.PosOk, Zero::Fails);
   if (const std::optional<double> di = FieldNumber(form_, Field::txtDurchmesser, separator_)) {
@@ -94,8 +108,8 @@ void Calculation::CalcFromVelocity(Condition condition, Velocity lead, double le
   OptionalNumber& second = leadIsPoint ? own.mean : own.point;
 
   leading = leadValue;
-  WriteRounded(leading, leadIsPoint ? own.pointR : own.meanR,
-               leadIsPoint ? own.pointField : own.meanField);
+  WriteLead(leading, leadIsPoint ? own.pointR : own.meanR,
+            leadIsPoint ? own.pointField : own.meanField, own);
 
   const Checked pf = state_.Pf;
   second = (leadIsPoint ? Checked(leading.Value()) * pf : Checked(leading.Value()) / pf).value();
@@ -133,7 +147,7 @@ void Calculation::CalcFromVolumeFlow(Condition condition, double flow) {
   const ConditionParts other = PartsOf(Other(condition));
 
   own.flow = flow;
-  WriteRounded(own.flow, own.flowR, own.flowField);
+  WriteLead(own.flow, own.flowR, own.flowField, own);
 
   if (form_.Text(Field::txtDurchmesser).empty()) return;
   if (!ReadDiameter()) return;

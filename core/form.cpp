@@ -21,11 +21,4 @@ const char* FieldName(Field field) {
   return kNames[static_cast<std::size_t>(field)];
 }
 
-std::optional<Field> FirstFilledFlowField(const FormView& form) {
-  for (Field field : kFlowFields) {
-    if (!form.Text(field).empty()) return field;
-  }
-  return std::nullopt;
-}
-
 }  // namespace rivantix

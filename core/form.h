@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 
 namespace rivantix {
@@ -104,9 +103,6 @@ class FormView {
   // Position of the digits scroll bar hscrollStellen, 1 to 15.
   virtual int DigitsPosition() const = 0;
 };
-
-// The first flow field in the order of kFlowFields that holds a text; none when all six are empty.
-std::optional<Field> FirstFilledFlowField(const FormView& form);
 
 // What the calculation and the handlers do with the window, and nothing more. Writing a text
 // runs no handler; selecting an option that was not selected runs that option's handler (in the

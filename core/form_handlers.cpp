@@ -13,8 +13,9 @@
 
 namespace rivantix {
 
-FormHandlers::FormHandlers(Form& form, char decimalSeparator, std::function<void()> endProgram)
-    : form_(form), separator_(decimalSeparator), endProgram_(std::move(endProgram)) {}
+FormHandlers::FormHandlers(Form& form, char decimalSeparator, FlowLead& lead,
+                           std::function<void()> endProgram)
+    : form_(form), separator_(decimalSeparator), lead_(lead), endProgram_(std::move(endProgram)) {}
 
 FormHandlers::Handler FormHandlers::OptionClick(Option option) {
   switch (option) {
@@ -70,6 +71,7 @@ void FormHandlers::cmdExit_Click() {
 }
 
 void FormHandlers::cmdPurgeAll_Click() {
+  lead_.Forget();
   for (Field field : kFlowFields) form_.SetText(field, "");
   for (Field field : {Field::txtDurchmesser, Field::txtProfilfaktor, Field::txtBetriebsdruck,
                       Field::txtBetriebstemperatur}) {
@@ -209,6 +211,7 @@ void FormHandlers::EmptyFlowFieldsBut(Field clicked) {
   for (Field field : kFlowFields) {
     if (field != clicked) form_.SetText(field, "");
   }
+  lead_.Entered(clicked);
 }
 
 void FormHandlers::VbpEnable() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/flow_lead.h"
 #include "core/form.h"
 
 namespace rivantix {
@@ -10,8 +11,9 @@ namespace rivantix {
 // but cmdBerechnen_Click is here; none of them touches the calculation state.
 class FormHandlers {
  public:
+  // The flow field handlers tell `lead` which field the user entered, "Löschen" makes it forget;
   // endProgram closes the window and so ends the program.
-  FormHandlers(Form& form, char decimalSeparator, std::function<void()> endProgram);
+  FormHandlers(Form& form, char decimalSeparator, FlowLead& lead, std::function<void()> endProgram);
 
   using Handler = void (FormHandlers::*)();
   // The click handler of an option (raised when it becomes selected) and of a flow field.
@@ -50,7 +52,7 @@ class FormHandlers {
   void txtProfilfaktor_Click();
   void txtProfilfaktor_GotFocus();
 
-  // A click into a flow field empties the other five.
+  // A click into a flow field empties the other five; that field leads the next run.
   void txtvbp_Click();
   void txtvbm_Click();
   void txtVb_Click();
@@ -77,6 +79,7 @@ class FormHandlers {
 
   Form& form_;
   char separator_;
+  FlowLead& lead_;
   std::function<void()> endProgram_;
 };
 

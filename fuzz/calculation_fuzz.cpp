@@ -1,8 +1,10 @@
 // Whole calculation runs on an in-memory form filled from the fuzzer's bytes: any texts in all
-// thirteen fields, any option of each group, any digits setting, several runs on one calculation
-// state. No run may crash or let an exception escape. After every run:
-// - a field changed only by a write of this run, and a flow field is empty, holds the leading text
-//   (the first flow field that was not empty) or a text the run wrote;
+// thirteen fields, any option of each group, any digits setting, now and then a flow field the
+// user entered, several runs on one calculation state. No run may crash or let an exception
+// escape. After every run:
+// - a field changed only by a write of this run; the leading flow field (the one the user entered
+//   while it holds a text, else the first that holds one) keeps its text or shows its number as
+//   NumberToText writes it; every other flow field is empty or a text the run wrote;
 // - every written result has at most the chosen significant digits and lies within one unit of its
 //   last shown digit of the value worked out in long double from the same inputs, by the formulas
 //   of the flow in a pipe (mean velocity = point velocity x profile factor, volume flow = mean
@@ -10,7 +12,8 @@
 //   a calculated profile factor from the design's tables typed in; a result whose inputs the run
 //   must refuse is never written;
 // - with the same pressure and temperature on both sides, and the same units, the standard
-//   results equal the operating ones.
+//   results equal the operating ones (but for the leading value, which is kept as typed);
+// - the same run again, with nothing changed, changes no field.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
@@ -24,6 +27,7 @@
 
 #include "core/calc_error.h"
 #include "core/calculation.h"
+#include "core/form.h"
 #include "core/memory_form.h"
 #include "core/number_text.h"
 #include "fuzz/fuzz_check.h"
@@ -146,13 +150,10 @@ long double LastDigitUnit(long double a, long double b, int digits) {
          2 * std::numeric_limits<double>::epsilon() * magnitude;
 }
 
-constexpr std::array<Field, 6> kFlowFields{Field::txtvbp, Field::txtvbm, Field::txtVb,
-                                           Field::txtvnp, Field::txtvnm, Field::txtVn};
-
 // The run's inputs as the user left them, each only where the run must accept it: the lead at
 // least 0, a profile factor, diameter and pressures above 0, temperatures above absolute zero.
 struct Inputs {
-  int leading = -1;  // the index in kFlowFields of the first flow field that is not empty
+  int leading = -1;  // the index in kFlowFields of the flow field the run leads with
   std::string leadingText;
   std::optional<long double> lead, profileFactor, diameter, conversion;
   std::optional<double> diameterAnySign;  // what a diameter written back must show
@@ -160,11 +161,18 @@ struct Inputs {
   bool equalConditions = false;           // the same pressure and temperature on both sides
 };
 
-Inputs ReadInputs(const MemoryForm& form, char separator, int sensor) {
-  Inputs in;
-  for (int i = 0; i < 6 && in.leading < 0; ++i) {
-    if (!form.Text(kFlowFields[i]).empty()) in.leading = i;
+// The flow field the user entered leads while it holds a text; otherwise the first that holds one.
+int LeadingIndex(const MemoryForm& form, int entered) {
+  if (entered >= 0 && !form.Text(kFlowFields[entered]).empty()) return entered;
+  for (int i = 0; i < 6; ++i) {
+    if (!form.Text(kFlowFields[i]).empty()) return i;
   }
+  return -1;
+}
+
+Inputs ReadInputs(const MemoryForm& form, char separator, int sensor, int entered) {
+  Inputs in;
+  in.leading = LeadingIndex(form, entered);
   if (in.leading >= 0) {
     in.leadingText = form.Text(kFlowFields[in.leading]);
     if (const auto lead = Read(in.leadingText, separator); lead && *lead >= 0) in.lead = *lead;
@@ -268,6 +276,15 @@ void CheckRun(const RecordingForm& form, const std::array<std::string, kFieldCou
     const std::string what = "flow field " + std::to_string(i);
     const auto& written = form.written[static_cast<std::size_t>(kFlowFields[i])];
     if (after.empty() || (i == in.leading && !written)) continue;
+    if (i == in.leading) {
+      // The user's value is kept: written as it was read, at any digits.
+      const auto read = Read(in.leadingText, separator);
+      if (!read || after != NumberToText(*read, separator)) {
+        Fail(what + ", the leading field, went from " + Shown(in.leadingText) + " to " +
+             Shown(after));
+      }
+      continue;
+    }
     if (!written) {
       Fail(what + " keeps " + Shown(after) + " beside the leading " + Shown(in.leadingText));
     }
@@ -294,6 +311,8 @@ void CheckRun(const RecordingForm& form, const std::array<std::string, kFieldCou
     const std::string operating = form.Text(kFlowFields[i]);
     const std::string standard = form.Text(kFlowFields[i + 3]);
     if (operating.empty() || standard.empty()) continue;
+    // The leading value stays as typed; its counterpart is a result, rounded.
+    if (i == in.leading || i + 3 == in.leading) continue;
     // In l/min a volume flow goes through m3/h and back, which may move its last binary digit.
     bool equal = operating == standard;
     if (!equal && in.litres[0]) {
@@ -314,6 +333,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char separator = in.ConsumeBool() ? '.' : ',';
   RecordingForm form(separator);
   Calculation calculation(form, separator);
+  int entered = -1;  // the flow field the user entered last, as the window tells the calculation
 
   const int runs = in.ConsumeIntegralInRange<int>(1, 4);
   for (int run = 0; run < runs; ++run) {
@@ -336,7 +356,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       form.SetText(Field::txtNormdruck, form.Text(Field::txtBetriebsdruck));
     }
     for (int i = 0; i < kFieldCount; ++i) before[i] = form.Text(static_cast<Field>(i));
-    const Inputs inputs = ReadInputs(form, separator, static_cast<int>(sensor));
+    switch (in.ConsumeIntegralInRange<int>(0, 3)) {
+      case 0:  // a click into a flow field, or an edit of its text
+        entered = in.ConsumeIntegralInRange<int>(0, 5);
+        calculation.Lead().Entered(kFlowFields[static_cast<std::size_t>(entered)]);
+        break;
+      case 1:  // "Löschen"
+        entered = -1;
+        calculation.Lead().Forget();
+        break;
+      default:
+        break;
+    }
+    const Inputs inputs = ReadInputs(form, separator, static_cast<int>(sensor), entered);
     form.written = {};
 
     try {
@@ -350,6 +382,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     CheckRun(form, before, inputs, separator, digits);
+    // The run remembers its lead; with nothing changed, the same run again changes nothing.
+    if (inputs.leading >= 0) entered = inputs.leading;
+    std::array<std::string, kFieldCount> afterRun;
+    for (int i = 0; i < kFieldCount; ++i) afterRun[i] = form.Text(static_cast<Field>(i));
+    calculation.cmdBerechnen_Click();
+    for (int i = 0; i < kFieldCount; ++i) {
+      if (form.Text(static_cast<Field>(i)) != afterRun[i]) {
+        Fail("the same run again changed field " + std::to_string(i) + " from " +
+             Shown(afterRun[i]) + " to " + Shown(form.Text(static_cast<Field>(i))));
+      }
+    }
     CheckOneSelected(form, kOperatingUnit);
     CheckOneSelected(form, kStandardUnit);
     CheckOneSelected(form, kMode);

@@ -51,6 +51,7 @@ class RunTest : public ::testing::Test {
   void RunFresh(const RunCase& c) {
     form = MemoryForm();
     calc.State() = CalcState();
+    calc.Lead().Forget();
     if (c.entryMode) form.Select(Option::optPfEingabe);
     Fill(c.input);
     const std::string where = "case with the old outcome: " + std::string(c.before);
@@ -164,21 +165,23 @@ TEST_F(RunTest, HandOverWithOneDigitDerivesFromTheExactConvertedValue) {
         {Field::txtBetriebsdruck, "2,026"},
         {Field::txtBetriebstemperatur, "0"}});
   Run();
-  EXPECT_EQ(Text(Field::txtvbp), "1");
+  EXPECT_EQ(Text(Field::txtvbp), "1,234");  // the typed value stays as it was typed
+  EXPECT_EQ(Text(Field::txtvbm), "0,7");
   EXPECT_EQ(Text(Field::txtvnp), "2");
   EXPECT_EQ(Text(Field::txtvnm), "1");
   EXPECT_EQ(Text(Field::txtVn), "40");  // 41.87; from the rounded 2 m/s it was 30
 }
 
 TEST_F(RunTest, DigitsAreTakenAfreshAtEveryRun) {
+  // 1.23456789 m/s at the sensor, PW25 in 100 mm: 1.04814813861 m/s mean velocity.
   Fill({{Field::txtvbp, "1,23456789"}, {Field::txtDurchmesser, "100"}});
   Run();
-  EXPECT_EQ(Text(Field::txtvbp), "1,2345679");
+  EXPECT_EQ(Text(Field::txtvbm), "1,0481481");
   form.SetDigitsPosition(3);
-  EXPECT_EQ(Text(Field::txtvbp), "1,2345679");
-  Fill({{Field::txtvbp, "1,23456789"}});
+  EXPECT_EQ(Text(Field::txtvbm), "1,0481481");
   Run();
-  EXPECT_EQ(Text(Field::txtvbp), "1,23");
+  EXPECT_EQ(Text(Field::txtvbp), "1,23456789");
+  EXPECT_EQ(Text(Field::txtvbm), "1,05");
   EXPECT_EQ(Text(Field::txtProfilfaktor), "0,849");
   EXPECT_EQ(calc.State().Stellen, 3);
 }
@@ -337,7 +340,7 @@ TEST_F(RunTest, NoResultOfAnEarlierRunStays) {
        {{F::txtProfilfaktor, "1E-5"}, {F::txtvbp, "1,234567891E-300"}},
        "txtvbm 1,23456789999811E-305",
        {},
-       {{F::txtvbp, "1,2345679E-300"}, {F::txtvbm, ""}}},
+       {{F::txtvbp, "1,234567891E-300"}, {F::txtvbm, ""}}},
       // A run that ends early keeps the lead's text and drops the results of the earlier run.
       {true,
        {{F::txtProfilfaktor, "0,5"}, {F::txtvbp, "-1"}},

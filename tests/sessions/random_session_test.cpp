@@ -5,9 +5,12 @@
 // interlock in the state that the mode and the sensor give, the sensor frame visible exactly in
 // calculation mode, and the digits display showing the scroll bar's value. Some events leave more
 // to check: after a click into a flow field, or typing that changed its text, the other five are
-// empty; after "Löschen" exactly the clear rules' fields are empty and nothing else changed; after
-// a run that changed a flow field every flow field is empty, the leading text, or a number text
-// with at most the chosen digits. Runs come mostly from a click or Return, now and then from Alt+R.
+// empty; after "Löschen" exactly the clear rules' fields are empty and nothing else changed. After
+// a run the leading field (the flow field the user entered last while it holds a text, else the
+// first one that holds a text) keeps its text, or shows its number as the program writes numbers;
+// every other flow field is empty or a number text with at most the chosen digits; and a run with
+// nothing changed since the last one changes no field. Runs come mostly from a click or Return,
+// now and then from Alt+R; now and then the same run twice.
 //
 // A failing session prints its seed. Replay it with
 //   RIVANTIX_SESSION_SEED=<seed> sessions_test --gtest_filter='*/0'
@@ -39,7 +42,9 @@
 #include <string>
 #include <vector>
 
+#include "core/number_text.h"
 #include "ui/form/form_design.h"
+#include "ui/widgets/text_box.h"
 #include "ui/window/frm_rivantix.h"
 
 namespace rivantix::test {
@@ -142,6 +147,12 @@ class RandomSession : public ::testing::TestWithParam<int> {
     window_->show();
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    // A click into a flow field, or an edit of its text, makes it the field the user entered.
+    for (const char* name : kFlowFields) {
+      auto* box = Find<TextBox>(name);
+      QObject::connect(box, &TextBox::clicked, [this, name] { entered_ = name; });
+      QObject::connect(box, &TextBox::textEdited, [this, name] { entered_ = name; });
+    }
   }
 
   void TearDown() override {
@@ -205,6 +216,8 @@ class RandomSession : public ::testing::TestWithParam<int> {
 
   // Plays one event and says what it was.
   std::string PlayEvent() {
+    if (lastWasRun_ && Chance(30)) return Calculate();  // the same run again
+    lastWasRun_ = false;
     const int kind = Uniform(100);
     if (kind < 30) return TypeIntoField();
     if (kind < 45) return ClickField();
@@ -328,6 +341,7 @@ class RandomSession : public ::testing::TestWithParam<int> {
   }
 
   std::string Calculate() {
+    lastWasRun_ = true;
     ExpectRunResults();
     const int how = Uniform(100);
     if (how < 3) {
@@ -349,31 +363,68 @@ class RandomSession : public ::testing::TestWithParam<int> {
     return Command("cmdBerechnen");
   }
 
-  // Once a run has changed a flow field, every flow field is empty, holds the leading text (the
-  // first flow field that was not empty), or a number text with at most the chosen digits.
-  void ExpectRunResults() {
-    QStringList before;
-    QString leading;
-    for (const char* name : kFlowFields) {
-      before << Find<QLineEdit>(name)->text();
-      if (leading.isEmpty()) leading = before.back();
+  // The flow field the run leads with: the one the user entered last while it holds a text, else
+  // the first one that holds a text; empty when all six are empty.
+  QString LeadingField() const {
+    if (!entered_.isEmpty() && !Find<QLineEdit>(qPrintable(entered_))->text().isEmpty()) {
+      return entered_;
     }
+    for (const char* name : kFlowFields) {
+      if (!Find<QLineEdit>(name)->text().isEmpty()) return name;
+    }
+    return {};
+  }
+
+  // Every text, option and the digits, as one text.
+  QString WindowState() const {
+    QStringList texts;
+    for (const auto& box : design::kTextBoxes) {
+      texts << Find<QLineEdit>(FieldName(box.field))->text();
+    }
+    return texts.join('\n') + '\n' + ControlStates();
+  }
+
+  // After the run the leading field keeps its text or shows its number as the program writes
+  // numbers; every other flow field is empty or a number text with at most the chosen digits. A
+  // run with nothing changed since the last one changes no field.
+  void ExpectRunResults() {
+    const QString leading = LeadingField();
+    const QString leadingText =
+        leading.isEmpty() ? QString() : Find<QLineEdit>(qPrintable(leading))->text();
+    const QString before = WindowState();
+    const bool repeated = before == stateAfterLastRun_ && entered_ == enteredAfterLastRun_;
     const int digits = Find<QScrollBar>("hscrollStellen")->value();
-    afterEvent_.push_back([this, before, leading, digits] {
-      QStringList after;
-      for (const char* name : kFlowFields) after << Find<QLineEdit>(name)->text();
-      if (after == before) return std::string();
+    afterEvent_.push_back([this, leading, leadingText, before, repeated, digits] {
       std::string wrong;
       const QChar separator = QLocale().decimalPoint().front();
-      for (qsizetype i = 0; i < after.size(); ++i) {
-        const QString& text = after[i];
-        if (text.isEmpty() || text == leading) continue;
+      for (const char* name : kFlowFields) {
+        const QString text = Find<QLineEdit>(name)->text();
+        if (name == leading) {
+          const auto number = NumberOrNone(leadingText.toStdString(), separator.toLatin1());
+          const QString written =
+              number ? QString::fromStdString(NumberToText(*number, separator.toLatin1()))
+                     : QString();
+          if (text != leadingText && text != written) {
+            wrong += std::string("the leading field ") + name + " went from \"" +
+                     leadingText.toStdString() + "\" to \"" + text.toStdString() + "\"; ";
+          }
+          continue;
+        }
         const int shown = SignificantDigits(text, separator);
-        if (shown < 0 || shown > digits) {
-          wrong += std::string("after the run ") + kFlowFields[i] + " holds \"" +
-                   text.toStdString() + "\" at " + std::to_string(digits) + " digits; ";
+        if (!text.isEmpty() && (shown < 0 || shown > digits)) {
+          wrong += std::string("after the run ") + name + " holds \"" + text.toStdString() +
+                   "\" at " + std::to_string(digits) + " digits; ";
         }
       }
+      const QString after = WindowState();
+      if (repeated && after != before) {
+        wrong += "the same run again changed the window from\n" + before.toStdString() + "\nto\n" +
+                 after.toStdString() + "\n; ";
+      }
+      // The window leads the next run with the field this run led with.
+      if (!leading.isEmpty()) entered_ = leading;
+      stateAfterLastRun_ = after;
+      enteredAfterLastRun_ = entered_;
       return wrong;
     });
   }
@@ -411,6 +462,7 @@ class RandomSession : public ::testing::TestWithParam<int> {
       }
       return wrong;
     });
+    entered_.clear();
     return Command("cmdPurgeAll");
   }
 
@@ -496,6 +548,12 @@ class RandomSession : public ::testing::TestWithParam<int> {
   std::uint64_t seed_ = 0;
   std::mt19937_64 random_;
   std::unique_ptr<FrmRivantix> window_;
+  // The flow field the user entered last, as the window should remember it; empty for none.
+  QString entered_;
+  // The window as the last run left it, and the field entered then.
+  QString stateAfterLastRun_;
+  QString enteredAfterLastRun_;
+  bool lastWasRun_ = false;
 };
 
 TEST_P(RandomSession, KeepsTheWindowConsistent) {

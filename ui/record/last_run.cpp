@@ -2,10 +2,10 @@
 
 namespace rivantix {
 
-void LastRun::Begin(const FormView& form) {
+void LastRun::Begin(std::optional<Field> leading) {
   running_ = true;
   notices_.clear();
-  leading_ = FirstFilledFlowField(form);
+  leading_ = leading;
 }
 
 void LastRun::Noticed(const std::string& text) {

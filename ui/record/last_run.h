@@ -16,15 +16,15 @@ class LastRun {
  public:
   explicit LastRun(char decimalSeparator) : fields_(decimalSeparator) {}
 
-  // Around a run: Begin takes the leading field, End the form as the run left it.
-  void Begin(const FormView& form);
+  // Around a run: Begin takes the field the run leads with, End the form as the run left it.
+  void Begin(std::optional<Field> leading);
   void End(const FormView& form);
   // A message shown while a run is going on belongs to that run.
   void Noticed(const std::string& text);
 
   bool Exists() const { return time_.isValid(); }
   const FormSnapshot& Fields() const { return fields_; }
-  // The first flow field that held a text when the run started; none when all six were empty.
+  // The flow field the run led with; none when all six were empty.
   std::optional<Field> LeadingField() const { return leading_; }
   const std::vector<std::string>& Notices() const { return notices_; }
   const QDateTime& Time() const { return time_; }

@@ -65,7 +65,8 @@ FrmRivantix::FrmRivantix() : separator_(DecimalSeparator()), lastRun_(separator_
   setWindowState(Qt::WindowMaximized);
 
   calculation_ = std::make_unique<Calculation>(*form_, separator_);
-  handlers_ = std::make_unique<FormHandlers>(*form_, separator_, [this] { close(); });
+  handlers_ =
+      std::make_unique<FormHandlers>(*form_, separator_, calculation_->Lead(), [this] { close(); });
   chart_ = new PfChartWindow(this);
   connect(chart_, &PfChartWindow::sensorClicked, this,
           [this](int sensorIndex) { ChartSensorClicked(sensorIndex); });
@@ -154,7 +155,7 @@ void FrmRivantix::BindFormEvents() {
 }
 
 void FrmRivantix::Calculate() {
-  lastRun_.Begin(*form_);
+  lastRun_.Begin(calculation_->Lead().Of(*form_));
   calculation_->cmdBerechnen_Click();
   form_->ForgetUndoHistory();
   lastRun_.End(*form_);

@@ -50,6 +50,12 @@ class Typing : public WindowTest, public ::testing::WithParamInterface<QLocale::
   }
   // The standard point velocity takes input.
   void SelectHD10() const { Click(Option("optHD10")); }
+  // A click into a box, Ctrl+A and the new text typed over the old.
+  void Retype(const QString& name, const QString& text) const {
+    Click(Box(name));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Box(name), text);
+  }
 };
 
 TEST_P(Typing, EachKeyInAFlowFieldEmptiesTheOtherFive) {
@@ -125,6 +131,79 @@ TEST_P(Typing, KeyboardSessionDerivesFromTheNewValue) {
   EXPECT_EQ(Text("txtvnp"), "6");
   EXPECT_EQ(Text("txtvbp"), "3");
   EXPECT_TRUE(watchdog.Seen().empty());
+}
+
+// The user's value leads the next run: after a run has filled all six flow fields, a change of the
+// conditions and "Rechnen" again derive from the standard volume flow the user typed, not from the
+// operating point velocity that the first run wrote into the first field.
+TEST_P(Typing, TheUsersValueLeadsTheNextRun) {
+  Type("txtVn", "500");
+  Type("txtDurchmesser", "100");
+  Type("txtBetriebsdruck", "3");
+  Type("txtBetriebstemperatur", "20");
+  PressRechnen();
+  ASSERT_EQ(Text("txtVb"), Num("181,19528"));
+  ASSERT_FALSE(Text("txtvbp").isEmpty());
+
+  Retype("txtBetriebsdruck", "4");
+  PressRechnen();
+  EXPECT_EQ(Text("txtVn"), "500");
+  EXPECT_EQ(Text("txtVb"), Num("135,89646"));  // 500 * 1,013 / 4 * 293,15 / 273,15
+  EXPECT_TRUE(watchdog.Seen().empty());
+}
+
+// The same with a thermal sensor, whose measured standard point velocity is typed.
+TEST_P(Typing, TheMeasuredStandardPointVelocityLeadsTheNextRun) {
+  SelectHD10();
+  Type("txtvnp", "10");
+  Type("txtDurchmesser", "40");
+  Type("txtBetriebsdruck", "2");
+  Type("txtBetriebstemperatur", "20");
+  PressRechnen();
+  ASSERT_EQ(Text("txtvbp"), Num("5,4358585"));
+
+  Retype("txtBetriebsdruck", "3");
+  Retype("txtBetriebstemperatur", "40");
+  PressRechnen();
+  EXPECT_EQ(Text("txtvnp"), "10");
+  EXPECT_EQ(Text("txtvbp"), Num("3,8711447"));
+}
+
+// The leading value is kept as typed: at one digit 2,5 m3/h stays 2,5 and the next run still
+// derives from it; "5,0" is written as any number is, "5".
+TEST_P(Typing, TheTypedValueIsKeptAndARunAgainChangesNothing) {
+  Click(Option("optPfEingabe"));
+  Type("txtProfilfaktor", Num("0,8"));
+  Type("txtDurchmesser", "100");
+  Find("hscrollStellen")->setFocus();
+  for (int i = 0; i < 7; ++i) Key(Qt::Key_Left);
+  ASSERT_EQ(Text("txtStellen"), "1");
+  Type("txtVb", Num("2,5"));
+  PressRechnen();
+  EXPECT_EQ(Text("txtVb"), Num("2,5"));
+  EXPECT_EQ(Text("txtvbm"), Num("0,09"));  // 0,0884 m/s
+  PressRechnen();
+  EXPECT_EQ(Text("txtVb"), Num("2,5"));
+  EXPECT_EQ(Text("txtvbm"), Num("0,09"));
+
+  Retype("txtVb", Num("5,0"));
+  PressRechnen();
+  EXPECT_EQ(Text("txtVb"), "5");
+
+  // At 8 digits with both conditions, pressing "Rechnen" again changes no field.
+  Find("hscrollStellen")->setFocus();
+  for (int i = 0; i < 7; ++i) Key(Qt::Key_Right);
+  Type("txtBetriebsdruck", Num("3,7"));
+  Type("txtBetriebstemperatur", Num("21,3"));
+  Retype("txtvnp", Num("1,3012762"));
+  PressRechnen();
+  QStringList first;
+  for (QLineEdit* box : window->findChildren<QLineEdit*>()) first << box->text();
+  PressRechnen();
+  QStringList second;
+  for (QLineEdit* box : window->findChildren<QLineEdit*>()) second << box->text();
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(Text("txtvnp"), Num("1,3012762"));
 }
 
 // A decimal separator the locale does not use makes no number, and the run says so.

@@ -123,7 +123,7 @@ TEST_F(RecordTest, SaysWhenAFieldOrOptionChangedAfterTheRun) {
 TEST(RecordPage, ShowsTheNotesAsTheUserTypedThem) {
   MemoryForm form(',');
   LastRun run(',');
-  run.Begin(form);
+  run.Begin(std::nullopt);
   run.End(form);
   const QString html = RecordHtml({run,
                                    Gas::Luft,
@@ -142,7 +142,7 @@ TEST(RecordPage, FillsOneA4PageOnAPrinterAsInThePdf) {
   MemoryForm form(',');
   for (int i = 0; i < 4; ++i) form.Notice(messages::kM2NoDiameter);  // the longest messages
   LastRun run(',');
-  run.Begin(form);
+  run.Begin(std::nullopt);
   for (const std::string& message : form.messages) run.Noticed(message);
   run.End(form);
   const QString html = RecordHtml({run, Gas::Luft, ',', {"Messstelle", "Bemerkung"}, true, {}});
