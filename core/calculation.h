@@ -45,6 +45,10 @@ class Calculation {
 
   CalcState& State() { return state_; }
   const CalcState& State() const { return state_; }
+  // Whether the last run stopped at a value it could not use, and said so in a notice: at the
+  // profile factor, the diameter, the leading value or a pressure or temperature of the
+  // conversion. A warning of the sensor's limits does not stop it.
+  bool Refused() const { return refused_; }
   // Which flow field the run leads with; the handlers tell it which one the user entered.
   FlowLead& Lead() { return lead_; }
   const FlowLead& Lead() const { return lead_; }
@@ -84,6 +88,7 @@ class Calculation {
   char separator_;
   CalcState state_;
   FlowLead lead_;
+  bool refused_ = false;
 };
 
 }  // namespace rivantix

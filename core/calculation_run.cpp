@@ -49,6 +49,7 @@ void Calculation::InitPi() {
 void Calculation::cmdBerechnen_Click() {
   // The field this run leads with leads the next one too, unless the user enters another.
   if (const std::optional<Field> leading = lead_.Of(form_)) lead_.Entered(*leading);
+  refused_ = false;
   Guarded([&] { InitPi(); });
   Guarded([&] { state_.Done = 0; });
   Guarded([&] { state_.Stellen = static_cast<std::int16_t>(form_.DigitsPosition()); });
@@ -58,6 +59,7 @@ void Calculation::cmdBerechnen_Click() {
   if (goOn) goOn = DeriveFromLeadingField();
   // A run that ends early leaves no result of an earlier run beside the leading value either.
   if (!goOn) EmptyFlowFieldsButLeading();
+  if (!goOn) refused_ = true;
 }
 
 void Calculation::EmptyFlowFieldsButLeading() {

@@ -86,6 +86,7 @@ bool Calculation::ReadDiameter() {
     state_.Di = *di;
     form_.SetText(Field::txtDurchmesser, NumberToText(state_.Di, separator_));
   }
+  if (state_.PosOk.Value() == 0) refused_ = true;
   return state_.PosOk.Value() != 0;
 }
 

@@ -12,11 +12,13 @@ bool Calculation::TemperatureAboveAbsoluteZero(Field field) {
   const std::optional<double> value = FieldNumber(form_, field, separator_);
   if (value && *value > -kKelvinAtZeroCelsius) return true;
   form_.Notice(messages::M5TemperatureAboveAbsoluteZero(separator_));
+  refused_ = true;
   return false;
 }
 
 bool Calculation::PressureAboveZero(Field field) {
   CheckPositive(form_, separator_, form_.Text(field), state_.PosOk, Zero::Fails);
+  if (state_.PosOk.Value() == 0) refused_ = true;
   return state_.PosOk.Value() != 0;
 }
 

@@ -66,6 +66,10 @@ std::string RegimeText(Regime regime) {
 
 }  // namespace
 
+ReynoldsLine ReynoldsAfterRefusal() {
+  return WithoutNumber("keine, die Rechnung endete mit einer Meldung");
+}
+
 ReynoldsLine ReynoldsAfterRun(const FormView& form, Gas gas, char decimalSeparator) {
   const auto diameter = FieldNumber(form, Field::txtDurchmesser, decimalSeparator);
   if (!diameter || *diameter <= 0) return WithoutNumber("Rohrinnendurchmesser fehlt");

@@ -18,5 +18,8 @@ struct ReynoldsLine {
 // with the standard pressure and temperature. Re = rho * v * D / mu at that state. Where a value
 // is missing, the line names it instead of a number.
 ReynoldsLine ReynoldsAfterRun(const FormView& form, Gas gas, char decimalSeparator);
+// The line after a run that stopped at a value it could not use: it says so, rather than naming a
+// value as missing.
+ReynoldsLine ReynoldsAfterRefusal();
 
 }  // namespace rivantix

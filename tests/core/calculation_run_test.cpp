@@ -368,6 +368,42 @@ TEST_F(RunTest, AllFlowFieldsEmptyShowsTheProfileFactorOnly) {
   EXPECT_TRUE(calc.State().Done.Value() == 0);
 }
 
+// Refused() tells whether the run stopped at a value it could not use; a warning of the sensor's
+// limits is no such stop.
+TEST_F(RunTest, RefusedTellsWhetherTheRunStoppedAtAValue) {
+  struct Case {
+    bool entryMode;
+    Texts input;
+    bool refused;
+  };
+  const Texts typical = {{F::txtvbp, "5"}, {F::txtDurchmesser, "100"}};
+  auto with = [&](Texts texts) {
+    for (const auto& [f, t] : typical) texts.emplace(f, t);
+    return texts;
+  };
+  const Case cases[] = {
+      {false, typical, false},
+      {false, with({{F::txtBetriebsdruck, "12"}, {F::txtBetriebstemperatur, "20"}}), false},
+      {false, {{F::txtvbp, "5"}}, true},                             // no diameter
+      {false, {{F::txtvbp, "5"}, {F::txtDurchmesser, "20"}}, true},  // the sensor is too large
+      {false, {{F::txtvbp, "-5"}, {F::txtDurchmesser, "100"}}, true},
+      {false, with({{F::txtBetriebsdruck, "0"}, {F::txtBetriebstemperatur, "20"}}), true},
+      {false, with({{F::txtBetriebsdruck, "3"}, {F::txtBetriebstemperatur, "-273,15"}}), true},
+      {true, {{F::txtvbp, "5"}}, true},  // no profile factor
+      {true, {{F::txtProfilfaktor, "0,8"}, {F::txtvbp, "5"}, {F::txtDurchmesser, "0"}}, true},
+      {true, {{F::txtProfilfaktor, "0,8"}, {F::txtvbp, "5"}}, false},
+  };
+  for (const Case& c : cases) {
+    form = MemoryForm();
+    calc.Lead().Forget();
+    if (c.entryMode) form.Select(Option::optPfEingabe);
+    Fill(c.input);
+    Run();
+    EXPECT_EQ(calc.Refused(), c.refused)
+        << form.Text(F::txtvbp) << " " << form.Text(F::txtDurchmesser);
+  }
+}
+
 // A text that TextToNumber refuses, blanks only included, gets the notice and ends the run,
 // or the routine, as a negative number does.
 TEST_F(RunTest, NoNumberGetsTheNoticeAndEndsTheRun) {

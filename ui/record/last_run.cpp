@@ -12,8 +12,9 @@ void LastRun::Noticed(const std::string& text) {
   if (running_) notices_.push_back(text);
 }
 
-void LastRun::End(const FormView& form) {
+void LastRun::End(const FormView& form, bool refused) {
   running_ = false;
+  refused_ = refused;
   fields_ = FormSnapshot::Of(form);
   time_ = QDateTime::currentDateTime();
 }

@@ -18,11 +18,13 @@ class LastRun {
 
   // Around a run: Begin takes the field the run leads with, End the form as the run left it.
   void Begin(std::optional<Field> leading);
-  void End(const FormView& form);
+  // refused: the run stopped at a value it could not use, with a notice.
+  void End(const FormView& form, bool refused);
   // A message shown while a run is going on belongs to that run.
   void Noticed(const std::string& text);
 
   bool Exists() const { return time_.isValid(); }
+  bool Refused() const { return refused_; }
   const FormSnapshot& Fields() const { return fields_; }
   // The flow field the run led with; none when all six were empty.
   std::optional<Field> LeadingField() const { return leading_; }
@@ -36,6 +38,7 @@ class LastRun {
   bool running_ = false;
   FormSnapshot fields_;
   std::optional<Field> leading_;
+  bool refused_ = false;
   std::vector<std::string> notices_;
   QDateTime time_;
 };

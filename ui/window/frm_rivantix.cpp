@@ -112,8 +112,9 @@ void FrmRivantix::BuildFrame() {
   layout->setSpacing(0);
   layout->setMenuBar(menu_);
   layout->addWidget(form_, 0, Qt::AlignLeft | Qt::AlignTop);
-  layout->addStretch(1);
+  // Directly under the form, beside the results at any size of the window.
   layout->addWidget(status_);
+  layout->addStretch(1);
 }
 
 QSize FrmRivantix::ClientSize() const {
@@ -148,8 +149,11 @@ void FrmRivantix::BindFormEvents() {
           [this](const std::string& text) { lastRun_.Noticed(text); });
 
   connect(form_->CalculateCommand(), &QPushButton::clicked, this, [this] { Calculate(); });
-  connect(form_->ClearCommand(), &QPushButton::clicked, this,
-          [this] { handlers_->cmdPurgeAll_Click(); });
+  connect(form_->ClearCommand(), &QPushButton::clicked, this, [this] {
+    handlers_->cmdPurgeAll_Click();
+    lineShowsRun_ = false;
+    status_->Clear();
+  });
   connect(form_->ExitCommand(), &QPushButton::clicked, this,
           [this] { handlers_->cmdExit_Click(); });
 }
@@ -158,17 +162,21 @@ void FrmRivantix::Calculate() {
   lastRun_.Begin(calculation_->Lead().Of(*form_));
   calculation_->cmdBerechnen_Click();
   form_->ForgetUndoHistory();
-  lastRun_.End(*form_);
+  lastRun_.End(*form_, calculation_->Refused());
+  lineShowsRun_ = true;
   menu_->PrintRecord()->setEnabled(true);
   menu_->SaveRecordPdf()->setEnabled(true);
   ShowReynolds();
   FollowChart();
 }
 
-// The line describes the fields as the last run left them, for the gas chosen now.
+// The line describes the fields as the last run left them, for the gas chosen now; after
+// "Löschen" it is empty, as the form is.
 void FrmRivantix::ShowReynolds() {
-  if (!lastRun_.Exists()) return;
-  status_->ShowLine(ReynoldsAfterRun(lastRun_.Fields(), menu_->ChosenGas(), separator_));
+  if (!lineShowsRun_) return;
+  status_->ShowLine(lastRun_.Refused()
+                        ? ReynoldsAfterRefusal()
+                        : ReynoldsAfterRun(lastRun_.Fields(), menu_->ChosenGas(), separator_));
 }
 
 void FrmRivantix::CopyAllValues() const {

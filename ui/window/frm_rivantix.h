@@ -57,6 +57,8 @@ class FrmRivantix : public QWidget {
   PfChartWindow* chart_ = nullptr;
   RecordCommands* record_ = nullptr;
   LastRun lastRun_;
+  // Whether the status line describes the last run: from a run until "Löschen".
+  bool lineShowsRun_ = false;
   std::unique_ptr<Calculation> calculation_;
   std::unique_ptr<FormHandlers> handlers_;
 };

@@ -55,6 +55,10 @@ void StatusLine::ShowLine(const ReynoldsLine& line) {
   }
 }
 
+void StatusLine::Clear() {
+  ShowLine({"", false});
+}
+
 QString StatusLine::Text() const {
   return text_->text();
 }

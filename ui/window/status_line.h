@@ -16,6 +16,8 @@ class StatusLine : public QWidget {
   explicit StatusLine(QWidget* parent);
 
   void ShowLine(const ReynoldsLine& line);
+  // No line: the form holds no run to describe.
+  void Clear();
   QString Text() const;
 
  private:

@@ -124,7 +124,7 @@ TEST(RecordPage, ShowsTheNotesAsTheUserTypedThem) {
   MemoryForm form(',');
   LastRun run(',');
   run.Begin(std::nullopt);
-  run.End(form);
+  run.End(form, false);
   const QString html = RecordHtml({run,
                                    Gas::Luft,
                                    ',',
@@ -144,7 +144,7 @@ TEST(RecordPage, FillsOneA4PageOnAPrinterAsInThePdf) {
   LastRun run(',');
   run.Begin(std::nullopt);
   for (const std::string& message : form.messages) run.Noticed(message);
-  run.End(form);
+  run.End(form, false);
   const QString html = RecordHtml({run, Gas::Luft, ',', {"Messstelle", "Bemerkung"}, true, {}});
 
   QPrinter printer(QPrinter::HighResolution);

@@ -49,6 +49,7 @@ class StatusLineTest : public MenuTest {
       memory.SetText(field, text.toStdString());
     }
     for (int i = 0; i < notices; ++i) watchdog.Expect(QMessageBox::Ok);
+    const qsizetype seenBefore = watchdog.SeenTexts().size();
     Click(Find("cmdBerechnen"));
     Calculation(memory, ',').cmdBerechnen_Click();
 
@@ -58,7 +59,7 @@ class StatusLineTest : public MenuTest {
     }
     QStringList shown;
     for (const std::string& text : memory.messages) shown << QString::fromStdString(text);
-    EXPECT_EQ(watchdog.SeenTexts(), shown);
+    EXPECT_EQ(watchdog.SeenTexts().mid(seenBefore), shown);
   }
 
   static rivantix::Option OptionByName(const QString& name) {
@@ -110,10 +111,61 @@ TEST_F(StatusLineTest, WarnsOfALaminarRunWithoutChangingTheRun) {
 }
 
 TEST_F(StatusLineTest, NamesWhatIsMissingAndLeavesTheRunsMessagesAlone) {
-  // Entry mode without a profile factor and without a diameter: the run's own message.
-  RunAndCompare({{{Field::txtvbm, "2"}}, {"optPfEingabe"}}, 1);
+  // A typed profile factor and no diameter: the run derives the velocities and no more.
+  RunAndCompare({{{Field::txtProfilfaktor, "0,8"}, {Field::txtvbm, "2"}}, {"optPfEingabe"}}, 0);
   EXPECT_EQ(Line()->text(), "Reynolds-Zahl: Rohrinnendurchmesser fehlt");
   EXPECT_FALSE(Find("imgReynoldsWarnung")->isVisible());
+}
+
+// A run that stopped at a value it could not use says so, whatever else would be missing.
+TEST_F(StatusLineTest, SaysWhenTheRunStoppedAtAValue) {
+  const std::pair<Request, int> requests[] = {
+      // Entry mode without a profile factor.
+      {{{{Field::txtvbm, "2"}}, {"optPfEingabe"}}, 1},
+      // A refused operating pressure, after the operating side was derived.
+      {{{{Field::txtvbp, "5"},
+         {Field::txtDurchmesser, "100"},
+         {Field::txtBetriebsdruck, "-3"},
+         {Field::txtBetriebstemperatur, "20"}},
+        {}},
+       1},
+      // A temperature at absolute zero, below the sensor's limit too.
+      {{{{Field::txtvbp, "5"},
+         {Field::txtDurchmesser, "100"},
+         {Field::txtBetriebsdruck, "3"},
+         {Field::txtBetriebstemperatur, "-273,15"}},
+        {}},
+       2},
+  };
+  for (const auto& [request, notices] : requests) {
+    Open(QLocale(QLocale::German, QLocale::Germany));
+    RunAndCompare(request, notices);
+    EXPECT_EQ(Line()->text(), "Reynolds-Zahl: keine, die Rechnung endete mit einer Meldung");
+    EXPECT_FALSE(Find("imgReynoldsWarnung")->isVisible());
+  }
+}
+
+// "Löschen" empties the form, and the line with it; another gas then shows nothing either.
+TEST_F(StatusLineTest, LoeschenEmptiesTheLine) {
+  TypicalRun();
+  ASSERT_FALSE(Line()->text().isEmpty());
+  Click(Find("cmdPurgeAll"));
+  EXPECT_EQ(Line()->text(), "");
+  EXPECT_FALSE(Find("imgReynoldsWarnung")->isVisible());
+  Command("Helium")->trigger();
+  EXPECT_EQ(Line()->text(), "");
+  TypicalRun();
+  EXPECT_TRUE(Line()->text().contains("(Helium, 3 bar, 20 °C)")) << Line()->text().toStdString();
+}
+
+// The line lies directly under the form, maximised as at start and restored.
+TEST_F(StatusLineTest, LiesDirectlyUnderTheForm) {
+  QWidget* form = Find("formArea");
+  QWidget* line = Find("statusLine");
+  EXPECT_EQ(line->y(), form->geometry().bottom() + 1);
+  window->showNormal();
+  QTest::qWait(50);
+  EXPECT_EQ(line->y(), form->geometry().bottom() + 1);
 }
 
 TEST_F(StatusLineTest, AnotherGasReevaluatesTheFieldsOfTheLastRun) {
