@@ -39,7 +39,7 @@ bool IsComplete(const FormView& form, const State& state, char decimalSeparator)
 
 // A line without a number: what is missing, or why there is no number.
 ReynoldsLine WithoutNumber(std::string_view what) {
-  return {"Reynolds-Zahl: " + std::string(what), false};
+  return {"Reynolds-Zahl: " + std::string(what), false, std::nullopt, std::string(what)};
 }
 
 // Inserts a space between groups of three digits of the integer part ("33 400").
@@ -52,16 +52,22 @@ std::string GroupThousands(std::string text, char decimalSeparator) {
   return text;
 }
 
-std::string RegimeText(Regime regime) {
+std::string RegimeWord(Regime regime) {
   switch (regime) {
     case Regime::Laminar:
-      return "laminar" + std::string(kProfileFactorsTurbulentOnly);
+      return "laminar";
     case Regime::Transitional:
-      return "Übergangsbereich" + std::string(kProfileFactorsTurbulentOnly);
+      return "Übergangsbereich";
     case Regime::Turbulent:
       break;
   }
   return "turbulent";
+}
+
+std::string RegimeText(Regime regime) {
+  return regime == Regime::Turbulent
+             ? RegimeWord(regime)
+             : RegimeWord(regime) + std::string(kProfileFactorsTurbulentOnly);
 }
 
 }  // namespace
@@ -99,7 +105,7 @@ ReynoldsLine ReynoldsAfterRun(const FormView& form, Gas gas, char decimalSeparat
   return {"Re = " + GroupThousands(NumberToText(shown, decimalSeparator), decimalSeparator) + " (" +
               DataOf(gas).name + ", " + NumberToText(pressure, decimalSeparator) + " bar, " +
               NumberToText(celsius, decimalSeparator) + " °C): " + RegimeText(regime),
-          regime != Regime::Turbulent};
+          regime != Regime::Turbulent, shown, RegimeWord(regime)};
 }
 
 }  // namespace rivantix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/form.h"
@@ -11,6 +12,10 @@ namespace rivantix {
 struct ReynoldsLine {
   std::string text;  // the whole line, German, numbers with the user's decimal separator
   bool warning;      // laminar or transitional: the window shows it as a warning
+  // The number shown, rounded to three digits, and the regime's word ("turbulent", "laminar",
+  // "Übergangsbereich"); without a number, the regime says why ("Rohrinnendurchmesser fehlt").
+  std::optional<double> reynolds = std::nullopt;
+  std::string regime = {};
 };
 
 // Reads the fields as the run left them: the diameter, the operating mean velocity with the

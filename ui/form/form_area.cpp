@@ -14,6 +14,7 @@
 #include "ui/form/form_design.h"
 #include "ui/form/twips.h"
 #include "ui/widgets/connector_line.h"
+#include "ui/widgets/control_style.h"
 #include "ui/widgets/focus_scroll_bar.h"
 #include "ui/widgets/option_frame.h"
 #include "ui/widgets/palette_colours.h"
@@ -86,6 +87,8 @@ FormArea::FormArea(char decimalSeparator, QWidget* parent)
     : QWidget(parent), separator_(decimalSeparator) {
   setObjectName("formArea");
   setFixedSize(Pixels(design::kClientArea).size());
+  style_ = new ControlStyle;
+  style_->setParent(this);
   BuildLines();
   BuildTextBoxes();
   BuildMarks();
@@ -150,13 +153,11 @@ void FormArea::BuildMarks() {
 }
 
 void FormArea::BuildOptions() {
-  auto* style = new OptionStyle;
-  style->setParent(this);
-  const auto addButton = [this, style](QGroupBox* frame, Option option, const QString& name,
-                                       const QString& caption, const design::Place& place,
-                                       const QString& toolTip) {
+  const auto addButton = [this](QGroupBox* frame, Option option, const QString& name,
+                                const QString& caption, const design::Place& place,
+                                const QString& toolTip) {
     auto* button = new QRadioButton(caption, frame);
-    button->setStyle(style);
+    button->setStyle(style_);
     button->setObjectName(name);
     button->setGeometry(Pixels(place));
     Describe(*button, caption, toolTip);
@@ -234,6 +235,7 @@ void FormArea::BuildCommands() {
   for (std::size_t i = 0; i < design::kCommands.size(); ++i) {
     const design::CommandDesign& design = design::kCommands[i];
     auto* command = new QPushButton(design.caption, this);
+    command->setStyle(style_);
     command->setObjectName(design.name);
     command->setGeometry(Pixels(design.place));
     Describe(*command, QString(design.caption).remove('&'), design.toolTip);

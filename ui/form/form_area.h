@@ -13,6 +13,7 @@ class QScrollBar;
 
 namespace rivantix {
 
+class ControlStyle;
 class TextBox;
 
 // The form: the thirteen fields, the four option groups, the digits setting, the three commands,
@@ -72,6 +73,7 @@ class FormArea : public QWidget, public Form {
   void ReportEvents();
 
   char separator_;
+  ControlStyle* style_ = nullptr;
   std::array<TextBox*, kFieldCount> boxes_{};
   std::array<QRadioButton*, kOptionCount> buttons_{};
   std::array<QPushButton*, 3> commands_{};

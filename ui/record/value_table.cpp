@@ -2,6 +2,8 @@
 
 #include <QMimeData>
 
+#include "core/number_text.h"
+#include "core/reynolds_line.h"
 #include "core/sensor_options.h"
 #include "ui/form/form_design.h"
 
@@ -51,6 +53,16 @@ std::vector<ValueRow> ValueRows(const FormView& form) {
   return rows;
 }
 
+std::vector<ValueRow> FlowRows(const FormView& form, Gas gas, char decimalSeparator) {
+  const ReynoldsLine line = ReynoldsAfterRun(form, gas, decimalSeparator);
+  const QString reynolds =
+      line.reynolds ? QString::fromStdString(NumberToText(*line.reynolds, decimalSeparator))
+                    : QString();
+  return {{"Gas", DataOf(gas).name, {}, {}},
+          {"Reynolds-Zahl", reynolds, "-", {}},
+          {"Strömungsform", QString::fromStdString(line.regime), {}, {}}};
+}
+
 QString ValueTableText(const std::vector<ValueRow>& rows) {
   QString text;
   for (const ValueRow& row : rows) text += row.label + '\t' + row.value + '\t' + row.unit + '\n';
@@ -58,12 +70,12 @@ QString ValueTableText(const std::vector<ValueRow>& rows) {
 }
 
 QString ValueTableHtml(const std::vector<ValueRow>& rows) {
-  QString html = "<table>\n";
+  QString html = "<html><head><meta charset=\"utf-8\"></head><body><table>\n";
   for (const ValueRow& row : rows) {
     html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>\n")
                 .arg(Escaped(row.label), Escaped(row.value), Escaped(row.unit));
   }
-  return html + "</table>\n";
+  return html + "</table></body></html>\n";
 }
 
 QMimeData* ValueTableMimeData(const std::vector<ValueRow>& rows) {

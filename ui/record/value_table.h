@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/form.h"
+#include "physics/gas.h"
 
 class QMimeData;
 
@@ -22,6 +23,9 @@ struct ValueRow {
 // caption, or "Eingabe") after the profile factor, the units that the unit options set, and the
 // digits setting last.
 std::vector<ValueRow> ValueRows(const FormView& form);
+// The gas and, for the form's values, the Reynolds number and the flow regime (or why there is no
+// number), as the copy adds them after the fields.
+std::vector<ValueRow> FlowRows(const FormView& form, Gas gas, char decimalSeparator);
 
 // The rows as tab-separated lines, and as an HTML table, both on one clipboard entry.
 QString ValueTableText(const std::vector<ValueRow>& rows);

@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kCaptionIndent = 7;
 constexpr int kCaptionPadding = 2;
-constexpr int kOptionLabelSpacing = 2;
 
 }  // namespace
 
@@ -30,12 +29,6 @@ void OptionFrame::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(caption, palette().color(QPalette::Window));
   painter.setPen(palette().color(QPalette::WindowText));
   painter.drawText(caption, Qt::AlignCenter, title());
-}
-
-int OptionStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
-                             const QWidget* widget) const {
-  if (metric == PM_RadioButtonLabelSpacing) return kOptionLabelSpacing;
-  return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
 }  // namespace rivantix

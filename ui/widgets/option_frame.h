@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QGroupBox>
-#include <QProxyStyle>
 
 namespace rivantix {
 
@@ -13,15 +12,6 @@ class OptionFrame : public QGroupBox {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-};
-
-// The toolkit's style with the narrow gap between an option's button and its caption that the
-// options' places were made for: the sensor options side by side then keep two pixels between
-// one caption and the next option's button.
-class OptionStyle : public QProxyStyle {
- public:
-  int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                  const QWidget* widget) const override;
 };
 
 }  // namespace rivantix

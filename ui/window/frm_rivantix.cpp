@@ -180,7 +180,9 @@ void FrmRivantix::ShowReynolds() {
 }
 
 void FrmRivantix::CopyAllValues() const {
-  QApplication::clipboard()->setMimeData(ValueTableMimeData(ValueRows(*form_)));
+  std::vector<ValueRow> rows = ValueRows(*form_);
+  for (ValueRow& row : FlowRows(*form_, menu_->ChosenGas(), separator_)) rows.push_back(row);
+  QApplication::clipboard()->setMimeData(ValueTableMimeData(rows));
 }
 
 QString FrmRivantix::RecordPage(const RecordNotes& notes) const {

@@ -11,20 +11,41 @@ namespace {
 constexpr const char* kHowTo = R"(<h3>Bedienung</h3>
 <ol>
 <li>Eine bekannte Strömungsgröße eingeben: punktuelle oder mittlere Geschwindigkeit oder
-Volumenstrom, im Betriebs- oder im Normzustand.</li>
+Volumenstrom, im Betriebs- oder im Normzustand. Bei den thermischen Sensoren HD10 und HD20 wird
+die punktuelle Normgeschwindigkeit eingegeben, die sie messen.</li>
 <li>Den Rohrinnendurchmesser eingeben.</li>
-<li>Den Profilfaktor eingeben (ein Klick oder Tab ins Feld schaltet auf „Eingabe“) oder
-„Berechnung“ wählen und den Sensor anklicken.</li>
+<li>Den Profilfaktor eingeben oder „Berechnung“ wählen und den Sensor anklicken. Ein Klick oder
+Tab ins Feld Profilfaktor schaltet auf „Eingabe“ und leert das Feld.</li>
 <li>Für die Umrechnung zwischen Betriebs- und Normzustand die vier Druck- und
-Temperaturwerte eingeben.</li>
-<li>„Rechnen“ drücken (Alt+R). Die Ergebnisse werden auf die eingestellte Zahl
-signifikanter Stellen gerundet.</li>
+Temperaturwerte eingeben. Drücke sind absolut (bar abs.), nicht Überdruck.</li>
+<li>„Rechnen“ drücken (Alt+R, oder die Eingabetaste irgendwo im Fenster). Die Ergebnisse werden
+auf die eingestellte Zahl signifikanter Stellen gerundet; der eingegebene Wert bleibt, wie er
+eingegeben wurde.</li>
 </ol>
-<p>Ein Klick in ein Strömungsfeld leert die anderen fünf, damit die nächste Rechnung von
-diesem Wert ausgeht. „Löschen“ (Alt+L) leert alle Einträge außer sinnvollen Normwerten.</p>
+<p>Die Rechnung geht von dem Strömungsfeld aus, in das zuletzt geklickt oder getippt wurde. Ein
+Klick in ein Strömungsfeld leert die anderen fünf. „Löschen“ (Alt+L) leert alle Einträge außer
+sinnvollen Normwerten.</p>
+<h3>Meldungen</h3>
+<ul>
+<li>„Bitte nur positive Zahlenwerte eingeben!“: ein Wert ist negativ oder keine Zahl (etwa ein
+Punkt, wo das Komma das Dezimalzeichen ist); Durchmesser, Profilfaktor und Drücke dürfen auch
+nicht 0 sein. Die Rechnung endet.</li>
+<li>„Bitte nur Temperaturen über -273,15 °C eingeben!“: eine Temperatur liegt beim oder unter
+dem absoluten Nullpunkt. Die Rechnung endet.</li>
+<li>„Bitte mindestens einen der sechs Strömungswerte und Profilfaktor eingeben!…“: in der
+„Eingabe“ fehlt der Profilfaktor. „…Der Profilfaktor kann nur berechnet werden, wenn der
+Rohrinnendurchmesser eingegeben worden ist!…“: in der „Berechnung“ fehlt der Durchmesser.</li>
+<li>„Der ausgewählte Sensor ist für den Rohrinnendurchmesser zu groß…“: das Rohr ist kleiner
+als die Tabelle des Sensors; es gibt keinen Profilfaktor.</li>
+<li>„Die Temperaturbeständigkeit (Druckbeständigkeit) des Sensors ist überschritten!…“: eine
+Warnung; die Rechnung geht weiter.</li>
+</ul>
 <p>Die Statuszeile unter dem Formular zeigt nach jeder Rechnung die Reynolds-Zahl und die
 Strömungsform für das im Menü „Gas“ gewählte Gas. Die Profilfaktoren der Sensoren gelten für
 turbulente Strömung.</p>
+<p>„Ansicht – Profilfaktor-Kurven“ (Strg+K) zeigt den Profilfaktor aller Sensoren über dem
+Rohrinnendurchmesser, mit dem Punkt der letzten Rechnung; ein Klick auf eine Kurve wählt den
+Sensor.</p>
 <p>„Bearbeiten – Alle Werte kopieren“ (Strg+Umschalt+C, auch im Kontextmenü des Fensters)
 legt alle Werte als Tabelle in die Zwischenablage. „Datei – Protokoll drucken“ (Strg+P) und
 „Protokoll als PDF speichern“ (Strg+Umschalt+P) geben ein Berechnungsprotokoll der letzten
@@ -40,13 +61,14 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
   text->setHtml(kHowTo);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(text);
-  resize(480, 420);
+  resize(520, 560);
 }
 
 QString AboutText() {
   return QStringLiteral("<p><b>Rivantix " RIVANTIX_VERSION
                         "</b></p><p>Durchflussrechner für Gasströmungen in Rohren, "
-                        "gemessen mit einem Einstecksensor.</p><p>Lizenz: MIT</p><p>Qt %1</p>")
+                        "gemessen mit einem Einstecksensor.</p><p>© 2026 Vestrano</p>"
+                        "<p>Lizenz: MIT</p><p>Qt %1</p>")
       .arg(qVersion());
 }
 

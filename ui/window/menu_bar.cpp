@@ -63,7 +63,7 @@ MenuBar::MenuBar(const MenuCommands& commands, QWidget* parent) : QMenuBar(paren
   QMenu* help = addMenu("&Hilfe");
   help->setObjectName("mnuHilfe");
   AddCommand(help, "&Bedienung", QKeySequence(Qt::Key_F1), commands.showHelp);
-  AddCommand(help, "Ü&ber Rivantix", QKeySequence(), commands.showAbout);
+  AddCommand(help, "Über &Rivantix", QKeySequence(), commands.showAbout);
 }
 
 Gas MenuBar::ChosenGas() const {

@@ -1,4 +1,5 @@
-// "Alle Werte kopieren": every field as a table on the clipboard, as text and as HTML.
+// "Alle Werte kopieren": every field, the gas and the Reynolds number as a table on the clipboard,
+// as text and as HTML.
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMimeData>
@@ -39,10 +40,13 @@ TEST_F(CopyValuesTest, PutsEveryFieldWithItsUnitOnTheClipboardAsTheWindowShowsIt
       "Normdruck\t1,013\tbar abs.",
       "Normtemperatur\t0\t°C",
       "Signifikante Stellen\t8\t",
+      "Gas\tLuft\t",
+      "Reynolds-Zahl\t83400\t-",
+      "Strömungsform\tturbulent\t",
   };
   EXPECT_EQ(ClipboardLines(), expected);
   const QString html = ClipboardHtml();
-  EXPECT_TRUE(html.startsWith("<table>"));
+  EXPECT_TRUE(html.startsWith("<html><head><meta charset=\"utf-8\"></head>")) << html.toStdString();
   EXPECT_EQ(html.count("<tr>"), expected.size());
   EXPECT_TRUE(html.contains("<tr><td>Normvolumenstrom</td><td>331,20218</td><td>Nm3/h</td></tr>"))
       << html.toStdString();
@@ -58,7 +62,7 @@ TEST_F(CopyValuesTest, FollowsTheRegionalSettingsTheUnitsTheDigitsAndTheProfileF
   window->Menus()->setFocus();  // the command works wherever the focus is
   Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   const QStringList lines = ClipboardLines();
-  ASSERT_EQ(lines.size(), 14);
+  ASSERT_EQ(lines.size(), 17);
   EXPECT_EQ(lines[0], "punktuelle Betriebsgeschwindigkeit\t5\tm/s");
   EXPECT_EQ(lines[2], "Betriebsvolumenstrom\t" + Text("txtVb") + "\tl/min");
   EXPECT_TRUE(lines[2].contains("2000.409")) << lines[2].toStdString();
@@ -66,6 +70,14 @@ TEST_F(CopyValuesTest, FollowsTheRegionalSettingsTheUnitsTheDigitsAndTheProfileF
   EXPECT_EQ(lines[8], "Profilfaktor aus\tEingabe\t");
   EXPECT_EQ(lines[11], "Normdruck\t1.013\tbar abs.");
   EXPECT_EQ(lines[13], "Signifikante Stellen\t7\t");
+  // The Reynolds number of the values as they are now: 4.245 m/s, 100 mm, 3 bar, 20 °C.
+  EXPECT_EQ(lines[15], "Reynolds-Zahl\t83400\t-");
+
+  Command("Helium")->trigger();
+  Box("txtDurchmesser")->clear();
+  Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(ClipboardLines().mid(14), QStringList({"Gas\tHelium\t", "Reynolds-Zahl\t\t-",
+                                                   "Strömungsform\tRohrinnendurchmesser fehlt\t"}));
   EXPECT_TRUE(ClipboardHtml().contains("<td>Betriebsvolumenstrom</td><td>" + Text("txtVb") +
                                        "</td><td>l/min</td>"));
 }

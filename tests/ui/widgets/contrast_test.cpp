@@ -2,6 +2,9 @@
 // under a dark scheme, enabled and disabled.
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -125,6 +128,75 @@ class DarkSchemeTest : public WindowTest {
  private:
   QPalette schemeBefore_;
 };
+
+// A region of the window as it shows on the screen.
+QImage Shown(QWidget& window, const QWidget& control, const QRect& region) {
+  const QImage whole = window.grab().toImage();
+  const double scale = whole.devicePixelRatio();
+  const QRectF shown = QRectF(region.translated(control.mapTo(&window, QPoint())));
+  return whole.copy(QRectF(shown.topLeft() * scale, shown.size() * scale).toRect());
+}
+
+// The greatest contrast of any pixel of an image with a colour.
+double GreatestContrast(const QImage& image, const QColor& colour) {
+  double greatest = 1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      greatest = std::max(greatest, ContrastRatio(image.pixelColor(x, y), colour));
+    }
+  }
+  return greatest;
+}
+
+// Graphics that tell a state keep 3:1 against what lies beside them (WCAG 2.1, non-text contrast):
+// the ring of an option's circle against the frame, the dot of a selected option against the
+// inside of an unselected one, and a command's focus frame against the same pixels unfocused.
+void ExpectNonTextContrast(QWidget& window) {
+  constexpr double kLeast = 3;
+  for (QRadioButton* option : window.findChildren<QRadioButton*>()) {
+    if (!option->isVisible()) continue;
+    QStyleOptionButton style;
+    style.initFrom(option);
+    const QRect indicator =
+        option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option);
+    const QImage circle = Shown(window, *option, indicator);
+    EXPECT_GE(GreatestContrast(circle, QColor(190, 196, 197)), kLeast)
+        << option->objectName().toStdString();
+  }
+  auto centre = [&window](const char* name) {
+    auto* option = window.findChild<QRadioButton*>(name);
+    QStyleOptionButton style;
+    style.initFrom(option);
+    const QRect indicator =
+        option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option);
+    const QImage image = Shown(window, *option, QRect(indicator.center(), QSize(1, 1)));
+    return image.pixelColor(0, 0);
+  };
+  EXPECT_GE(ContrastRatio(centre("optEinheitm3h1"), centre("optEinheitlmin1")), kLeast)
+      << "a selected option's dot against an unselected option's inside";
+
+  auto* command = window.findChild<QPushButton*>("cmdPurgeAll");
+  command->setFocus(Qt::TabFocusReason);
+  const QImage focused = Shown(window, *command, command->rect().adjusted(-2, -2, 2, 2));
+  command->clearFocus();
+  const QImage unfocused = Shown(window, *command, command->rect().adjusted(-2, -2, 2, 2));
+  int strong = 0;
+  for (int y = 0; y < focused.height(); ++y) {
+    for (int x = 0; x < focused.width(); ++x) {
+      if (ContrastRatio(focused.pixelColor(x, y), unfocused.pixelColor(x, y)) >= kLeast) ++strong;
+    }
+  }
+  EXPECT_GE(strong, focused.width() + focused.height())
+      << "pixels of the focus frame with 3:1 against the same pixels unfocused";
+}
+
+TEST_F(DarkSchemeTest, OptionCirclesAndTheCommandsFocusStandOut) {
+  ExpectNonTextContrast(*window);
+}
+
+TEST_F(WindowTest, OptionCirclesAndTheCommandsFocusStandOut) {
+  ExpectNonTextContrast(*window);
+}
 
 TEST_F(DarkSchemeTest, EveryTextReadsOnItsBackgroundInEveryState) {
   const std::vector<std::pair<const char*, std::function<void()>>> states{

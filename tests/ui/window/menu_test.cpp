@@ -30,6 +30,19 @@ TEST_F(MenuTest, HasItsMenusWithAccessKeysApartFromTheButtons) {
     EXPECT_FALSE(key.isNull());
     EXPECT_EQ(keys.count(key), 1) << QString(key).toStdString();
   }
+  // Within each menu every command has an access key of its own.
+  for (QAction* menu : window->Menus()->actions()) {
+    QList<QChar> commandKeys;
+    for (QAction* command : menu->menu()->actions()) {
+      if (command->isSeparator()) continue;
+      const QChar key = AccessKey(command->text());
+      if (!key.isNull()) commandKeys << key;
+    }
+    for (const QChar key : commandKeys) {
+      EXPECT_EQ(commandKeys.count(key), 1)
+          << QString(key).toStdString() << " in " << menu->text().toStdString();
+    }
+  }
 }
 
 TEST_F(MenuTest, CommandsCarryTheirShortcuts) {
@@ -90,12 +103,13 @@ TEST_F(MenuTest, F1ShowsTheHowToBesideTheWindow) {
   help->close();
 }
 
-TEST_F(MenuTest, AboutNamesVersionLicenceAndQt) {
+TEST_F(MenuTest, AboutNamesVersionCopyrightLicenceAndQt) {
   watchdog.Expect(QMessageBox::Ok);
   Command("Über Rivantix")->trigger();
   ASSERT_EQ(watchdog.SeenTexts().size(), 1);
   const QString about = watchdog.SeenTexts()[0];
-  for (const QString& expected : {QString("Rivantix 2.2"), QString("MIT"), QString(qVersion())}) {
+  for (const QString& expected :
+       {QString("Rivantix 2.2"), QString("© 2026 Vestrano"), QString("MIT"), QString(qVersion())}) {
     EXPECT_TRUE(about.contains(expected)) << about.toStdString();
   }
 }
