@@ -1,9 +1,9 @@
 #include "app/command_line.h"
 
+#include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
-#include <cstdio>
 #include <cstdlib>
 
 namespace rivantix {
@@ -20,6 +20,25 @@ void DescribeOptions(QCommandLineParser& parser) {
   parser.addVersionOption();
 }
 
+// Qt's own options, which the application object takes from the command line (QGuiApplication,
+// QApplication and the X11 platform): known here, so that they are no unknown options, and hidden
+// from the help.
+void AcceptQtOptions(QCommandLineParser& parser) {
+  const auto add = [&parser](const char* name, bool takesValue) {
+    QCommandLineOption option(QString::fromLatin1(name));
+    if (takesValue) option.setValueName("value");
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  };
+  for (const char* name :
+       {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
+        "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display", "geometry", "title",
+        "name", "style", "stylesheet"}) {
+    add(name, true);
+  }
+  for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) add(name, false);
+}
+
 QStringList Arguments(int argc, char* argv[]) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
@@ -31,29 +50,32 @@ QStringList Arguments(int argc, char* argv[]) {
 bool AsksForHelpOrVersion(int argc, char* argv[]) {
   QCommandLineParser parser;
   DescribeOptions(parser);
-  // Qt's own options are unknown here; ProcessCommandLine reports what is left once Qt took them.
+  AcceptQtOptions(parser);
   parser.parse(Arguments(argc, argv));
   return parser.isSet("help") || parser.isSet("help-all") || parser.isSet("version");
 }
 
-void ProcessCommandLine(const QCoreApplication& application) {
+void ShowHelpOrVersion(const QCoreApplication& application) {
   QCommandLineParser parser;
   DescribeOptions(parser);
-  parser.process(application);
-  const QStringList arguments = parser.positionalArguments();
-  if (!arguments.isEmpty()) {
-    std::fprintf(stderr, "%s: unexpected argument '%s'; the calculator takes none.\n",
-                 qPrintable(QCoreApplication::applicationName()), qPrintable(arguments.first()));
-    std::exit(EXIT_FAILURE);
-  }
+  AcceptQtOptions(parser);
+  parser.process(application);  // ends the program after the help or the version
 }
 
-bool DisplayConfigured(int argc, char* argv[]) {
-  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    if (!qEnvironmentVariableIsEmpty(variable)) return true;
+std::string CommandLineError(int argc, char* argv[]) {
+  QCommandLineParser parser;
+  DescribeOptions(parser);
+  AcceptQtOptions(parser);
+  const QString program = QCoreApplication::applicationName();
+  if (!parser.parse(Arguments(argc, argv))) {
+    return (program + ": " + parser.errorText() + '\n').toStdString();
   }
-  const QStringList arguments = Arguments(argc, argv);
-  return arguments.contains("-platform") || arguments.contains("--platform");
+  if (!parser.positionalArguments().isEmpty()) {
+    return (program + ": unexpected argument '" + parser.positionalArguments().first() +
+            "'; the calculator takes none.\n")
+        .toStdString();
+  }
+  return {};
 }
 
 }  // namespace rivantix

@@ -3,6 +3,7 @@
 
 #include "app/application_identity.h"
 #include "app/command_line.h"
+#include "app/display.h"
 #include "app/german_translation.h"
 #include "ui/window/frm_rivantix.h"
 
@@ -10,14 +11,17 @@ int main(int argc, char* argv[]) {
   rivantix::DescribeApplication();
   if (rivantix::AsksForHelpOrVersion(argc, argv)) {
     const QCoreApplication core(argc, argv);
-    rivantix::ProcessCommandLine(core);  // prints the help or the version and ends the program
+    rivantix::ShowHelpOrVersion(core);
   }
-  if (!rivantix::DisplayConfigured(argc, argv)) {
+  if (const std::string error = rivantix::CommandLineError(argc, argv); !error.empty()) {
+    std::fputs(error.c_str(), stderr);
+    return 1;
+  }
+  if (!rivantix::DisplayAvailable(argc, argv)) {
     std::fputs(rivantix::kNoDisplayMessage, stderr);
     return 1;
   }
   QApplication application(argc, argv);
-  rivantix::ProcessCommandLine(application);
   QApplication::setWindowIcon(rivantix::ApplicationIcon());
   if (!rivantix::InstallGermanTranslation(application)) {
     std::fputs("Qt's German translation (qtbase_de.qm) is missing; buttons stay in English.\n",

@@ -19,6 +19,19 @@ elseif(CASE STREQUAL "no_display")
   set(expected_status 1)
   set(expected_stdout "^$")
   set(expected_stderr "^rivantix: no display found [^\n]*\n$")
+elseif(CASE STREQUAL "unreachable_display")
+  # A display that is set but answers no connection: a local one, a remote one, and the X11
+  # platform asked for by name.
+  set(environments "DISPLAY=:177" "DISPLAY=127.0.0.1:177" "QT_QPA_PLATFORM=xcb")
+  set(arguments)
+  set(expected_status 1)
+  set(expected_stdout "^$")
+  set(expected_stderr "^rivantix: no display found [^\n]*\n$")
+elseif(CASE STREQUAL "unknown_option_without_display")
+  set(arguments --bogus)
+  set(expected_status 1)
+  set(expected_stdout "^$")
+  set(expected_stderr "^rivantix: Unknown option 'bogus'\\.\n$")
 elseif(CASE STREQUAL "unknown_option")
   set(arguments -platform offscreen --bogus)
   set(expected_status 1)
@@ -34,17 +47,23 @@ else()
   message(FATAL_ERROR "unknown case ${CASE}")
 endif()
 
-execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${unset_display} "${PROGRAM}" ${arguments}
-                RESULT_VARIABLE status OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
-# An abort shows as a text ("Child aborted"), not as a number.
-if(NOT status STREQUAL "${expected_status}")
-  message(SEND_ERROR "rivantix ${arguments}: exit status '${status}', expected ${expected_status}")
+# Each case runs once per environment; by default in one that changes nothing of note.
+if(NOT DEFINED environments)
+  set(environments "RIVANTIX_COMMAND_LINE_CASE=${CASE}")
 endif()
-if(NOT stdout MATCHES "${expected_stdout}")
-  message(SEND_ERROR "rivantix ${arguments}: standard output\n${stdout}\ndoes not match\n"
-                     "${expected_stdout}")
-endif()
-if(NOT stderr MATCHES "${expected_stderr}")
-  message(SEND_ERROR "rivantix ${arguments}: standard error\n${stderr}\ndoes not match\n"
-                     "${expected_stderr}")
-endif()
+foreach(environment IN LISTS environments)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${unset_display} ${environment} "${PROGRAM}"
+                          ${arguments}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
+  set(what "${environment} rivantix ${arguments}")
+  # An abort shows as a text ("Child aborted"), not as a number.
+  if(NOT status STREQUAL "${expected_status}")
+    message(SEND_ERROR "${what}: exit status '${status}', expected ${expected_status}")
+  endif()
+  if(NOT stdout MATCHES "${expected_stdout}")
+    message(SEND_ERROR "${what}: standard output\n${stdout}\ndoes not match\n${expected_stdout}")
+  endif()
+  if(NOT stderr MATCHES "${expected_stderr}")
+    message(SEND_ERROR "${what}: standard error\n${stderr}\ndoes not match\n${expected_stderr}")
+  endif()
+endforeach()
