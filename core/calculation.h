@@ -4,6 +4,8 @@
 
 #include "core/calc_state.h"
 #include "core/form.h"
+#include "core/gas_state.h"
+#include "physics/gas.h"
 
 namespace rivantix {
 
@@ -41,6 +43,13 @@ class Calculation {
   void NormConvert(const double& value, double& result, const Direction& direction,
                    std::int16_t& ok);
 
+  // The gas chosen in the menu and the gas state of "Gaszustand…", for the runs from now on. With
+  // every correction off (as at start) the conversion is the ideal-gas ratio of the four fields.
+  void SetGasState(Gas gas, const GasState& gasState) {
+    gas_ = gas;
+    gasState_ = gasState;
+  }
+
   CalcState& State() { return state_; }
   const CalcState& State() const { return state_; }
 
@@ -64,6 +73,9 @@ class Calculation {
   // The checks of the conversion's inputs; each shows its message where the value fails.
   bool TemperatureAboveAbsoluteZero(Field field);
   bool PressureAboveZero(Field field);
+  // The conversion with a correction of the gas state in force.
+  void ConvertWithGasState(const double& value, double& result, const Direction& direction,
+                           std::int16_t& ok);
   // The sensor's temperature and pressure limits against this run's operating values.
   void WarnAboutLimits();
   // Finds the leading flow field and derives from it; false when that field is refused.
@@ -74,6 +86,8 @@ class Calculation {
   Form& form_;
   char separator_;
   CalcState state_;
+  Gas gas_ = Gas::Luft;
+  GasState gasState_;
 };
 
 }  // namespace rivantix

@@ -51,6 +51,18 @@ std::vector<ValueRow> ValueRows(const FormView& form) {
   return rows;
 }
 
+std::vector<ValueRow> ValueRows(const FormView& form, const GasStateRows& gasState) {
+  std::vector<ValueRow> rows = ValueRows(form);
+  for (ValueRow& row : rows) {
+    if (gasState.gauge && row.field == Field::txtBetriebsdruck) row.unit = "bar ü";
+  }
+  for (const GasStateValue& value : gasState.values) {
+    rows.push_back({QString::fromStdString(value.label), QString::fromStdString(value.value),
+                    QString::fromStdString(value.unit), std::nullopt, value.calculated});
+  }
+  return rows;
+}
+
 QString ValueTableText(const std::vector<ValueRow>& rows) {
   QString text;
   for (const ValueRow& row : rows) text += row.label + '\t' + row.value + '\t' + row.unit + '\n';
