@@ -86,11 +86,12 @@ GasStateDialog::GasStateDialog(char decimalSeparator, std::function<void(const G
 
   auto* pressure = new QGroupBox("Betriebsdruck", this);
   auto* grid = new QGridLayout(pressure);
-  grid->addWidget(absolute_, 0, 0, 1, 3);
-  grid->addWidget(gauge_, 1, 0, 1, 3);
-  grid->addWidget(reading_, 2, 1);
+  // Each option as wide as its caption, so that a click beside the caption does not count.
+  grid->addWidget(absolute_, 0, 0, 1, 3, Qt::AlignLeft);
+  grid->addWidget(gauge_, 1, 0, 1, 3, Qt::AlignLeft);
+  grid->addWidget(reading_, 2, 1, Qt::AlignLeft);
   grid->addWidget(airPressure_, 2, 2);
-  grid->addWidget(altitude_, 3, 1);
+  grid->addWidget(altitude_, 3, 1, Qt::AlignLeft);
   grid->addWidget(altitudeMetres_, 3, 2);
   grid->addWidget(atmosphere_, 4, 1, 1, 2);
   grid->setColumnMinimumWidth(0, 16);
@@ -99,7 +100,7 @@ GasStateDialog::GasStateDialog(char decimalSeparator, std::function<void(const G
   auto* gasGrid = new QGridLayout(gas);
   gasGrid->addWidget(Caption("Relative &Feuchte im Betriebszustand [%]:", humidity_, gas), 0, 0);
   gasGrid->addWidget(humidity_, 0, 1);
-  gasGrid->addWidget(realGas_, 1, 0, 1, 2);
+  gasGrid->addWidget(realGas_, 1, 0, 1, 2, Qt::AlignLeft);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, [this] { Accept(); });
