@@ -376,7 +376,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (...) {
     Fail("an exception escaped a run with a gas state");
   }
-  for (const Field field : kFlowFields) {
+  for (const Field field : rivantix::kFlowFields) {
     const std::string text = form.Text(field);
     if (text.empty() || field == leading) continue;
     if (!Read(text, separator)) Fail("a flow field shows " + Shown(text) + " after a gas state");
