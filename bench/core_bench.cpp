@@ -8,6 +8,7 @@
 #include "core/calculation.h"
 #include "core/memory_form.h"
 #include "core/number_text.h"
+#include "physics/real_gas.h"
 
 namespace rivantix {
 namespace {
@@ -37,6 +38,47 @@ void BM_CalculationRun(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CalculationRun);
+
+// The same run with every correction of the gas state in force: a gauge pressure with the air
+// pressure from the altitude, 60 % humidity, and Z of methane at both states from its reference
+// equation (two density solves).
+void BM_CalculationRunWithGasState(benchmark::State& state) {
+  MemoryForm form(',');
+  form.SetText(Field::txtvbp, "5");
+  form.SetText(Field::txtDurchmesser, "100");
+  form.SetText(Field::txtBetriebsdruck, "3,5");
+  form.SetText(Field::txtBetriebstemperatur, "20");
+  form.SetText(Field::txtNormdruck, "1,013");
+  form.SetText(Field::txtNormtemperatur, "0");
+  Calculation calculation(form, ',');
+  GasState gasState;
+  gasState.gauge = true;
+  gasState.airFrom = AirPressureFrom::Altitude;
+  gasState.altitudeMetres = 500;
+  gasState.humidityPercent = 60;
+  gasState.realGas = true;
+  calculation.SetGasState(Gas::Methan, gasState);
+  calculation.cmdBerechnen_Click();
+  if (form.Text(Field::txtVn).empty() || !form.messages.empty()) {
+    state.SkipWithError("the run did not derive both conditions");
+    return;
+  }
+  for (auto _ : state) {
+    calculation.cmdBerechnen_Click();
+    form.writes.clear();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_CalculationRunWithGasState);
+
+// Z alone, the part of the run that costs most: one density solve by the reference equation.
+void BM_RealGasFactor(benchmark::State& state) {
+  for (auto _ : state) {
+    RealGasState gas = RealGasAt(Gas::Methan, 16e5, 293.15);
+    benchmark::DoNotOptimize(gas);
+  }
+}
+BENCHMARK(BM_RealGasFactor);
 
 constexpr std::array<double, 8> kValues{5,       4.245,  28.274334, 0.849,
                                         1.0 / 3, 1.5e20, 0.00001,   1666.66666666667};

@@ -5,6 +5,8 @@
 #include "core/calc_state.h"
 #include "core/flow_lead.h"
 #include "core/form.h"
+#include "core/gas_state.h"
+#include "physics/gas.h"
 
 namespace rivantix {
 
@@ -43,6 +45,13 @@ class Calculation {
   void NormConvert(const double& value, double& result, const Direction& direction,
                    std::int16_t& ok);
 
+  // The gas chosen in the menu and the gas state of "Gaszustand…", for the runs from now on. With
+  // every correction off (as at start) the conversion is the ideal-gas ratio of the four fields.
+  void SetGasState(Gas gas, const GasState& gasState) {
+    gas_ = gas;
+    gasState_ = gasState;
+  }
+
   CalcState& State() { return state_; }
   const CalcState& State() const { return state_; }
   // Whether the last run stopped at a value it could not use, and said so in a notice: at the
@@ -77,6 +86,9 @@ class Calculation {
   // The checks of the conversion's inputs; each shows its message where the value fails.
   bool TemperatureAboveAbsoluteZero(Field field);
   bool PressureAboveZero(Field field);
+  // The conversion with a correction of the gas state in force.
+  void ConvertWithGasState(const double& value, double& result, const Direction& direction,
+                           std::int16_t& ok);
   // The sensor's temperature and pressure limits against this run's operating values.
   void WarnAboutLimits();
   // Derives from the leading flow field; false when that field is refused.
@@ -89,6 +101,8 @@ class Calculation {
   CalcState state_;
   FlowLead lead_;
   bool refused_ = false;
+  Gas gas_ = Gas::Luft;
+  GasState gasState_;
 };
 
 }  // namespace rivantix

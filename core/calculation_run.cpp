@@ -117,8 +117,10 @@ void Calculation::WarnAboutLimits() {
     if (*tb < s.tbmin.Value() || *tb > s.tbmax) form_.Notice(messages::kM3Temperature);
   }
   if (const std::optional<double> pb = FieldNumber(form_, Field::txtBetriebsdruck, separator_)) {
-    s.pb = *pb;
-    if (*pb > s.pbmax.Value()) form_.Notice(messages::kM4Pressure);
+    // The sensor's limit is an absolute pressure; a gauge pressure is compared with the air
+    // pressure added.
+    s.pb = gasState_.gauge ? *pb + AirPressureBar(gasState_) : *pb;
+    if (s.pb.Value() > s.pbmax.Value()) form_.Notice(messages::kM4Pressure);
   }
 }
 

@@ -44,6 +44,45 @@ inline std::string M5TemperatureAboveAbsoluteZero(char decimalSeparator) {
   return std::string("Bitte nur Temperaturen über -273") + decimalSeparator + "15 °C eingeben!";
 }
 
+// The gas state ("Gaszustand…"): settings the program cannot work with, and states it cannot
+// describe. Each ends the conversion as a refused pressure does.
+inline constexpr const char* kHumidityRange =
+    "Bitte eine relative Feuchte von 0 bis 100 % eingeben!";
+inline constexpr const char* kAirPressureRange =
+    "Bitte einen Luftdruck von 300 bis 1100 hPa eingeben!";
+inline constexpr const char* kAltitudeRange =
+    "Bitte eine Höhe über dem Meeresspiegel von -500 bis 11000 m eingeben!";
+inline constexpr const char* kGasStateNoNumber =
+    "Bitte Luftdruck, Höhe und relative Feuchte als Zahlen eingeben!";
+inline constexpr const char* kAbsolutePressureAboveZero =
+    "Der absolute Betriebsdruck (Überdruck + Luftdruck) muss über 0 bar liegen!";
+
+inline std::string VapourAtOperatingPressure(const std::string& celsius,
+                                             const std::string& humidity,
+                                             const std::string& vapourBar,
+                                             const std::string& operatingBar) {
+  return "Bei " + celsius + " °C und " + humidity +
+         " % relativer Feuchte erreicht der Partialdruck des Wasserdampfs (" + vapourBar +
+         " bar) den absoluten Betriebsdruck (" + operatingBar +
+         " bar): So feucht kann das Gas nicht sein. Bitte Feuchte, Druck und Temperatur prüfen!";
+}
+
+// condition is "Betriebszustand" or "Normzustand", values "0 °C, 40 bar".
+inline std::string NotAGas(const std::string& gas, const std::string& condition,
+                           const std::string& values, const std::string& vapourBar) {
+  return gas + " ist im " + condition + " (" + values +
+         ") nicht gasförmig, sein Dampfdruck ist dort " + vapourBar +
+         " bar. Der Realgasfaktor Z gilt nur für das Gas: Bitte Druck und Temperatur prüfen!";
+}
+
+inline std::string RealGasOutOfRange(const std::string& gas, const std::string& condition,
+                                     const std::string& values) {
+  return "Den Realgasfaktor Z für " + gas +
+         " berechnet Rivantix von -20 bis 200 °C und bis 40 bar; der " + condition + " (" + values +
+         ") liegt außerhalb. Bitte Druck und Temperatur prüfen oder den Realgasfaktor "
+         "ausschalten!";
+}
+
 inline constexpr const char* kExitQuestion = "Wollen Sie Rivantix wirklich verlassen?";
 // One blank between the words here, two in the window's caption: both as users know them.
 inline constexpr const char* kExitCaption = "Vestrano Rivantix " RIVANTIX_VERSION;

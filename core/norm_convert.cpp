@@ -29,6 +29,10 @@ void Calculation::NormConvert(const double& value, double& result, const Directi
                       Field::txtNormtemperatur, Field::txtNormdruck}) {
     if (form_.Text(field).empty()) return;
   }
+  if (!gasState_.AllOff()) {
+    ConvertWithGasState(value, result, direction, ok);
+    return;
+  }
   // At most one message: the first bad value ends the conversion.
   if (!TemperatureAboveAbsoluteZero(Field::txtBetriebstemperatur) ||
       !PressureAboveZero(Field::txtBetriebsdruck) ||
@@ -46,6 +50,42 @@ void Calculation::NormConvert(const double& value, double& result, const Directi
   const Checked denominator =
       Checked(state_.pn.Value()) * (Checked(state_.tb.Value()) + kKelvinAtZeroCelsius);
   const Checked factor = numerator / denominator;
+  result = (direction == Direction::ToStandard ? Checked(value) * factor : Checked(value) / factor)
+               .value();
+  ok = 1;
+}
+
+// As above, with the operating pressure gauge or absolute as the state says (a gauge pressure may
+// be 0 or below, as long as the absolute pressure is above 0), and the factor of the gas state.
+// A state the program cannot describe gets its message, and nothing is converted.
+void Calculation::ConvertWithGasState(const double& value, double& result,
+                                      const Direction& direction, std::int16_t& ok) {
+  const auto gaugeIsANumber = [this] {
+    if (FieldNumber(form_, Field::txtBetriebsdruck, separator_)) return true;
+    form_.Notice(messages::kOnlyPositive);
+    refused_ = true;
+    return false;
+  };
+  if (!TemperatureAboveAbsoluteZero(Field::txtBetriebstemperatur) ||
+      !(gasState_.gauge ? gaugeIsANumber() : PressureAboveZero(Field::txtBetriebsdruck)) ||
+      !TemperatureAboveAbsoluteZero(Field::txtNormtemperatur) ||
+      !PressureAboveZero(Field::txtNormdruck)) {
+    return;
+  }
+  const FieldConditions fields{Number(Field::txtBetriebsdruck),
+                               Number(Field::txtBetriebstemperatur), Number(Field::txtNormdruck),
+                               Number(Field::txtNormtemperatur)};
+  const GasEvaluation evaluation = EvaluateGasState(gas_, gasState_, fields, separator_);
+  if (!evaluation.conditions) {
+    form_.Notice(evaluation.message);
+    refused_ = true;
+    return;
+  }
+  state_.tb = fields.operatingCelsius;
+  state_.pb = evaluation.conditions->operatingBar;
+  state_.tn = fields.standardCelsius;
+  state_.pn = fields.standardBar;
+  const Checked factor = evaluation.conditions->factor;
   result = (direction == Direction::ToStandard ? Checked(value) * factor : Checked(value) / factor)
                .value();
   ok = 1;

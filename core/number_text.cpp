@@ -177,4 +177,13 @@ void RoundDigits(const OptionalNumber& value, OptionalNumber& result, const int&
   result = rounded;
 }
 
+std::string GroupThousands(std::string text, char decimalSeparator) {
+  const std::size_t digitsStart = (text[0] == '-') ? 1 : 0;
+  std::size_t integerEnd = text.find_first_not_of("0123456789", digitsStart);
+  if (integerEnd == std::string::npos) integerEnd = text.size();
+  if (integerEnd < text.size() && text[integerEnd] != decimalSeparator) return text;
+  for (std::size_t at = integerEnd; at > digitsStart + 3; at -= 3) text.insert(at - 3, " ");
+  return text;
+}
+
 }  // namespace rivantix

@@ -22,6 +22,10 @@ std::string NumberToText(double value, char decimalSeparator);
 // The empty text for an empty number.
 std::string NumberToText(const OptionalNumber& value, char decimalSeparator);
 
+// Inserts a space between groups of three digits of the integer part of a text NumberToText
+// wrote ("33 400"), for reading; a text in exponent form stays as it is.
+std::string GroupThousands(std::string text, char decimalSeparator);
+
 // result = ln(x) / ln(10), not std::log10: the quotient is what the rounding has always used, and
 // where the two differ in the last bit (x = 1000 gives 2.9999999999999996) the rounding depends on
 // it, so that every result keeps its last digit.

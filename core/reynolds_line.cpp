@@ -5,6 +5,7 @@
 
 #include "core/calc_error.h"
 #include "core/field_number.h"
+#include "core/gas_state_line.h"
 #include "core/number_text.h"
 #include "core/units.h"
 #include "physics/reynolds.h"
@@ -42,16 +43,6 @@ ReynoldsLine WithoutNumber(std::string_view what) {
   return {"Reynolds-Zahl: " + std::string(what), false, std::nullopt, std::string(what)};
 }
 
-// Inserts a space between groups of three digits of the integer part ("33 400").
-std::string GroupThousands(std::string text, char decimalSeparator) {
-  const std::size_t digitsStart = (text[0] == '-') ? 1 : 0;
-  std::size_t integerEnd = text.find_first_not_of("0123456789", digitsStart);
-  if (integerEnd == std::string::npos) integerEnd = text.size();
-  if (integerEnd < text.size() && text[integerEnd] != decimalSeparator) return text;
-  for (std::size_t at = integerEnd; at > digitsStart + 3; at -= 3) text.insert(at - 3, " ");
-  return text;
-}
-
 std::string RegimeWord(Regime regime) {
   switch (regime) {
     case Regime::Laminar:
@@ -68,6 +59,23 @@ std::string RegimeText(Regime regime) {
   return regime == Regime::Turbulent
              ? RegimeWord(regime)
              : RegimeWord(regime) + std::string(kProfileFactorsTurbulentOnly);
+}
+
+// The line with a number: Re to three digits, the gas, its state and the regime.
+ReynoldsLine WithNumber(double reynolds, Gas gas, const std::string& pressure, double celsius,
+                        char decimalSeparator) {
+  double shown = 0;
+  try {
+    RoundDigits(reynolds, shown, kShownDigits);
+  } catch (const CalcError&) {
+    return WithoutNumber("außerhalb des Zahlenbereichs");
+  }
+  // The regime of the number shown, so that the line agrees with itself at the boundaries.
+  const Regime regime = RegimeOf(shown);
+  return {"Re = " + GroupThousands(NumberToText(shown, decimalSeparator), decimalSeparator) + " (" +
+              DataOf(gas).name + ", " + pressure + ", " + NumberToText(celsius, decimalSeparator) +
+              " °C): " + RegimeText(regime),
+          regime != Regime::Turbulent, shown, RegimeWord(regime)};
 }
 
 }  // namespace
@@ -92,20 +100,34 @@ ReynoldsLine ReynoldsAfterRun(const FormView& form, Gas gas, char decimalSeparat
 
   const double pressure = *FieldNumber(form, state->pressure, decimalSeparator);
   const double celsius = *FieldNumber(form, state->temperature, decimalSeparator);
-  const double reynolds =
-      ReynoldsNumber(gas, *velocity, *diameter, pressure, celsius + kKelvinAtZeroCelsius);
-  double shown = 0;
-  try {
-    RoundDigits(reynolds, shown, kShownDigits);
-  } catch (const CalcError&) {
-    return WithoutNumber("außerhalb des Zahlenbereichs");
+  return WithNumber(
+      ReynoldsNumber(gas, *velocity, *diameter, pressure, celsius + kKelvinAtZeroCelsius), gas,
+      NumberToText(pressure, decimalSeparator) + " bar", celsius, decimalSeparator);
+}
+
+ReynoldsLine ReynoldsAfterRun(const FormView& form, Gas gas, char decimalSeparator,
+                              const GasState& gasState) {
+  if (gasState.AllOff()) return ReynoldsAfterRun(form, gas, decimalSeparator);
+  const auto diameter = FieldNumber(form, Field::txtDurchmesser, decimalSeparator);
+  if (!diameter || *diameter <= 0) return WithoutNumber("Rohrinnendurchmesser fehlt");
+  const ConditionsAfterRun after = ConditionsOf(form, gas, gasState, decimalSeparator);
+  if (!after.conditions) return WithoutNumber(after.missing);
+  const GasConditions& c = *after.conditions;
+  const auto operatingVelocity = FieldNumber(form, Field::txtvbm, decimalSeparator);
+  const auto standardVelocity = FieldNumber(form, Field::txtvnm, decimalSeparator);
+  if (!operatingVelocity && !standardVelocity) {
+    return WithoutNumber("mittlere Geschwindigkeit fehlt");
   }
-  // The regime of the number shown, so that the line agrees with itself at the boundaries.
-  const Regime regime = RegimeOf(shown);
-  return {"Re = " + GroupThousands(NumberToText(shown, decimalSeparator), decimalSeparator) + " (" +
-              DataOf(gas).name + ", " + NumberToText(pressure, decimalSeparator) + " bar, " +
-              NumberToText(celsius, decimalSeparator) + " °C): " + RegimeText(regime),
-          regime != Regime::Turbulent, shown, RegimeWord(regime)};
+  const State& state = operatingVelocity ? kOperating : kStandard;
+  const double celsius = *FieldNumber(form, state.temperature, decimalSeparator);
+  const double typed = *FieldNumber(form, state.pressure, decimalSeparator);
+  const bool gauge = operatingVelocity && gasState.gauge;
+  const double density = operatingVelocity ? c.operatingDensity : c.standardDensity;
+  return WithNumber(ReynoldsNumberAtDensity(
+                        gas, density, operatingVelocity ? *operatingVelocity : *standardVelocity,
+                        *diameter, celsius + kKelvinAtZeroCelsius),
+                    gas, NumberToText(typed, decimalSeparator) + (gauge ? " bar ü" : " bar"),
+                    celsius, decimalSeparator);
 }
 
 }  // namespace rivantix

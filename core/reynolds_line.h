@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/form.h"
+#include "core/gas_state.h"
 #include "physics/gas.h"
 
 namespace rivantix {
@@ -23,6 +24,11 @@ struct ReynoldsLine {
 // with the standard pressure and temperature. Re = rho * v * D / mu at that state. Where a value
 // is missing, the line names it instead of a number.
 ReynoldsLine ReynoldsAfterRun(const FormView& form, Gas gas, char decimalSeparator);
+// The same with the gas state the run had: with a correction in force, the operating pressure
+// shown as typed ("3 bar ü" for a gauge pressure) and the density of the gas state (real, moist),
+// which needs all four pressure and temperature values.
+ReynoldsLine ReynoldsAfterRun(const FormView& form, Gas gas, char decimalSeparator,
+                              const GasState& state);
 // The line after a run that stopped at a value it could not use: it says so, rather than naming a
 // value as missing.
 ReynoldsLine ReynoldsAfterRefusal();

@@ -28,6 +28,7 @@
 #include "core/calc_error.h"
 #include "core/calculation.h"
 #include "core/form.h"
+#include "core/gas_state.h"
 #include "core/memory_form.h"
 #include "core/number_text.h"
 #include "fuzz/fuzz_check.h"
@@ -334,6 +335,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RecordingForm form(separator);
   Calculation calculation(form, separator);
   int entered = -1;  // the flow field the user entered last, as the window tells the calculation
+  // Every correction of the gas state off, set as the window sets it before each run: the
+  // calculation must be the ideal-gas one, checked below against the long double formulas.
+  calculation.SetGasState(Gas::Kohlendioxid, GasState{});
 
   const int runs = in.ConsumeIntegralInRange<int>(1, 4);
   for (int run = 0; run < runs; ++run) {
@@ -397,6 +401,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckOneSelected(form, kStandardUnit);
     CheckOneSelected(form, kMode);
     CheckOneSelected(form, kSensor);
+  }
+
+  // Last, one run with a gas state in force from the bytes left: no crash, no exception escapes,
+  // and every flow field holds the leading text or a number text.
+  GasState gasState;
+  gasState.gauge = in.ConsumeBool();
+  gasState.airFrom = in.ConsumeBool() ? AirPressureFrom::Altitude : AirPressureFrom::Reading;
+  gasState.airHectopascal = in.ConsumeFloatingPointInRange<double>(0, 1200);
+  gasState.altitudeMetres = in.ConsumeFloatingPointInRange<double>(-1000, 12000);
+  gasState.humidityPercent = in.ConsumeFloatingPointInRange<double>(-10, 110);
+  gasState.realGas = in.ConsumeBool();
+  calculation.SetGasState(static_cast<Gas>(in.ConsumeIntegralInRange<int>(0, 7)), gasState);
+  const std::optional<Field> leading = calculation.Lead().Of(form);
+  try {
+    calculation.cmdBerechnen_Click();
+  } catch (...) {
+    Fail("an exception escaped a run with a gas state");
+  }
+  for (const Field field : rivantix::kFlowFields) {
+    const std::string text = form.Text(field);
+    if (text.empty() || field == leading) continue;
+    if (!Read(text, separator)) Fail("a flow field shows " + Shown(text) + " after a gas state");
   }
   return 0;
 }

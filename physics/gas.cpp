@@ -7,10 +7,6 @@
 namespace rivantix {
 namespace {
 
-// Molar gas constant, J/(mol K) (exact since the 2019 redefinition of the SI).
-constexpr double kMolarGasConstant = 8.314462618;
-constexpr double kPascalPerBar = 1e5;
-
 // Viscosity constants: F. M. White, Viscous Fluid Flow, 3rd ed., McGraw-Hill 2006, Table 1-2
 // (Sutherland-law fits, T0 = 273 K). Helium and methane are not in that table; their mu0 and S
 // are Sutherland fits to the viscosities at 1 bar of the CRC Handbook of Chemistry and Physics

@@ -4,6 +4,10 @@
 
 namespace rivantix {
 
+// Molar gas constant, J/(mol K) (exact since the 2019 redefinition of the SI).
+inline constexpr double kMolarGasConstant = 8.314462618;
+inline constexpr double kPascalPerBar = 1e5;
+
 // The gases the user can choose for the Reynolds number.
 enum class Gas { Luft, Stickstoff, Sauerstoff, Kohlendioxid, Methan, Argon, Helium, Wasserstoff };
 

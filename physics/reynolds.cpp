@@ -16,4 +16,10 @@ double ReynoldsNumber(Gas gas, double velocity, double diameterMillimetres, doub
          DynamicViscosity(gas, kelvin);
 }
 
+double ReynoldsNumberAtDensity(Gas gas, double density, double velocity, double diameterMillimetres,
+                               double kelvin) {
+  return density * std::abs(velocity) * (diameterMillimetres / 1000) /
+         DynamicViscosity(gas, kelvin);
+}
+
 }  // namespace rivantix

@@ -16,4 +16,8 @@ Regime RegimeOf(double reynolds);
 double ReynoldsNumber(Gas gas, double velocity, double diameterMillimetres, double barAbsolute,
                       double kelvin);
 
+// Re = rho * |v| * D / mu at a density known otherwise (kg/m3), such as a real gas's.
+double ReynoldsNumberAtDensity(Gas gas, double density, double velocity, double diameterMillimetres,
+                               double kelvin);
+
 }  // namespace rivantix

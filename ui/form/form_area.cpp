@@ -135,6 +135,15 @@ void FormArea::BuildTextBoxes() {
   SetBackColour(Field::txtProfilfaktor, BackColour::DarkGrey);
 }
 
+void FormArea::ShowGaugePressure(bool gauge) {
+  for (const design::TextBoxDesign& design : design::kTextBoxes) {
+    if (design.field != Field::txtBetriebsdruck) continue;
+    const QString caption = gauge ? QString(design::kGaugePressureCaption) : design.caption;
+    findChild<QLabel*>(design.labelName)->setText(caption);
+    Box(design.field)->setAccessibleName(caption);
+  }
+}
+
 void FormArea::BuildMarks() {
   auto* wordmark = new Wordmark(this);
   wordmark->setObjectName("Image2");

@@ -35,6 +35,9 @@ class FormArea : public QWidget, public Form {
   // Ends the undo history of every text box, as a text set by the program does, keeping each box's
   // text and cursor; a run does this so that edits between runs do not pile up.
   void ForgetUndoHistory();
+  // The operating pressure's caption: "Betriebsdruck [bar ü]" for a gauge pressure, else as
+  // designed ("Betriebsdruck [bar abs.]").
+  void ShowGaugePressure(bool gauge);
 
   std::string Text(Field field) const override;
   void SetText(Field field, const std::string& text) override;

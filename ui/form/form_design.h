@@ -122,6 +122,9 @@ inline constexpr std::array<TextBoxDesign, 12> kTextBoxes{{
      kConditionsToolTip},
 }};
 
+// The operating pressure's caption while the gas state takes it as a gauge pressure.
+inline constexpr const char* kGaugePressureCaption = "Betriebsdruck [bar ü]";
+
 // The digits setting: "Zahlen gerundet auf die", the digit count, "te Stelle", the scroll bar.
 inline constexpr const char* kDigitsCaption1 = "Zahlen gerundet auf die";
 inline constexpr const char* kDigitsCaption2 = "te Stelle";

@@ -7,6 +7,7 @@
 
 #include "core/form.h"
 #include "core/form_snapshot.h"
+#include "core/gas_state.h"
 
 namespace rivantix {
 
@@ -20,6 +21,11 @@ class LastRun {
   void Begin(std::optional<Field> leading);
   // refused: the run stopped at a value it could not use, with a notice.
   void End(const FormView& form, bool refused);
+  // The gas and the gas state the run converted with.
+  void UsedGasState(Gas gas, const GasState& state) {
+    gas_ = gas;
+    gasState_ = state;
+  }
   // A message shown while a run is going on belongs to that run.
   void Noticed(const std::string& text);
 
@@ -29,10 +35,16 @@ class LastRun {
   // The flow field the run led with; none when all six were empty.
   std::optional<Field> LeadingField() const { return leading_; }
   const std::vector<std::string>& Notices() const { return notices_; }
+  Gas GasOfRun() const { return gas_; }
+  const GasState& GasStateOfRun() const { return gasState_; }
   const QDateTime& Time() const { return time_; }
 
   // Whether a field's text, an option or the digits setting differs from the end of the run.
   bool ChangedIn(const FormView& form) const { return !fields_.SameAs(form); }
+  // The same, or the gas state differs from the run's, or with a correction in force the gas.
+  bool ChangedIn(const FormView& form, Gas gas, const GasState& state) const {
+    return ChangedIn(form) || state != gasState_ || (!state.AllOff() && gas != gas_);
+  }
 
  private:
   bool running_ = false;
@@ -41,6 +53,8 @@ class LastRun {
   bool refused_ = false;
   std::vector<std::string> notices_;
   QDateTime time_;
+  Gas gas_ = Gas::Luft;
+  GasState gasState_;
 };
 
 }  // namespace rivantix

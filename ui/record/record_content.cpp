@@ -1,6 +1,7 @@
 #include "ui/record/record_content.h"
 
 #include "core/field_number.h"
+#include "core/gas_state_line.h"
 #include "core/number_text.h"
 #include "core/reynolds_line.h"
 #include "core/sensor_options.h"
@@ -26,6 +27,7 @@ QString Heading(const QString& text) {
 
 // Where a row's value comes from: typed, calculated, from the sensor's table, or a setting.
 QString Origin(const ValueRow& row, const RecordInput& input) {
+  if (row.calculated) return "berechnet";
   if (!row.field) return "Einstellung";
   if (row.value.isEmpty()) return {};
   if (row.field == input.run.LeadingField()) return "Eingabe";
@@ -41,7 +43,10 @@ QString ValuesTable(const RecordInput& input) {
       "<table cellspacing=\"0\" cellpadding=\"2\">\n<tr><th align=\"left\">Größe</th>"
       "<th align=\"right\">Wert</th><th align=\"left\">Einheit</th>"
       "<th align=\"left\">Herkunft</th></tr>\n";
-  for (const ValueRow& row : ValueRows(input.run.Fields())) {
+  const GasState& state = input.run.GasStateOfRun();
+  const GasStateRows gasState{state.gauge, GasStateValues(input.run.Fields(), input.run.GasOfRun(),
+                                                          state, input.decimalSeparator)};
+  for (const ValueRow& row : ValueRows(input.run.Fields(), gasState)) {
     html +=
         QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td><td>%3</td><td>%4</td></tr>\n")
             .arg(Html(row.label), Html(row.value), Html(row.unit), Origin(row, input));
@@ -99,11 +104,18 @@ QString RecordHtml(const RecordInput& input) {
           "</table>\n";
   html += Heading("Eingaben und Ergebnisse") + ValuesTable(input);
   html += Heading("Profilfaktor und Sensor") + "<table>\n" + SensorSection(input) + "</table>\n";
+  const GasState& state = input.run.GasStateOfRun();
   const ReynoldsLine reynolds =
-      ReynoldsAfterRun(input.run.Fields(), input.gas, input.decimalSeparator);
+      ReynoldsAfterRun(input.run.Fields(), input.gas, input.decimalSeparator, state);
   html += Heading("Strömung") + "<table>\n" + Line("Gas", DataOf(input.gas).name) +
-          Line("Reynolds-Zahl und Strömungsform", QString::fromStdString(reynolds.text)) +
-          "</table>\n";
+          Line("Reynolds-Zahl und Strömungsform", QString::fromStdString(reynolds.text));
+  if (!state.AllOff()) {
+    const GasStateLine line =
+        GasStateAfterRun(input.run.Fields(), input.run.GasOfRun(), state, input.decimalSeparator);
+    html += Line("Gaszustand", QString::fromStdString(line.corrections)) +
+            Line("Massenstrom und Dichten", QString::fromStdString(line.flow));
+  }
+  html += "</table>\n";
   html += Heading("Meldungen der Rechnung") + Messages(input);
   return html + "</body></html>\n";
 }

@@ -17,7 +17,7 @@ struct RecordNotes {
 
 struct RecordInput {
   const LastRun& run;
-  Gas gas;
+  Gas gas;  // chosen now: the Reynolds number follows it, as the status line does
   char decimalSeparator;
   RecordNotes notes;
   bool changedSinceRun;

@@ -53,14 +53,27 @@ std::vector<ValueRow> ValueRows(const FormView& form) {
   return rows;
 }
 
-std::vector<ValueRow> FlowRows(const FormView& form, Gas gas, char decimalSeparator) {
-  const ReynoldsLine line = ReynoldsAfterRun(form, gas, decimalSeparator);
+std::vector<ValueRow> FlowRows(const FormView& form, Gas gas, char decimalSeparator,
+                               const GasState& gasState) {
+  const ReynoldsLine line = ReynoldsAfterRun(form, gas, decimalSeparator, gasState);
   const QString reynolds =
       line.reynolds ? QString::fromStdString(NumberToText(*line.reynolds, decimalSeparator))
                     : QString();
   return {{"Gas", DataOf(gas).name, {}, {}},
           {"Reynolds-Zahl", reynolds, "-", {}},
           {"Strömungsform", QString::fromStdString(line.regime), {}, {}}};
+}
+
+std::vector<ValueRow> ValueRows(const FormView& form, const GasStateRows& gasState) {
+  std::vector<ValueRow> rows = ValueRows(form);
+  for (ValueRow& row : rows) {
+    if (gasState.gauge && row.field == Field::txtBetriebsdruck) row.unit = "bar ü";
+  }
+  for (const GasStateValue& value : gasState.values) {
+    rows.push_back({QString::fromStdString(value.label), QString::fromStdString(value.value),
+                    QString::fromStdString(value.unit), std::nullopt, value.calculated});
+  }
+  return rows;
 }
 
 QString ValueTableText(const std::vector<ValueRow>& rows) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/form.h"
+#include "core/gas_state_line.h"
 #include "physics/gas.h"
 
 class QMimeData;
@@ -17,15 +18,27 @@ struct ValueRow {
   QString value;
   QString unit;
   std::optional<Field> field;  // none for the profile factor's source and the digits setting
+  bool calculated = false;     // a row of the gas state worked out from the run
+};
+
+// The gas state beside the fields: whether the operating pressure is a gauge pressure, and the
+// lines of GasStateValues (none while every correction is off).
+struct GasStateRows {
+  bool gauge = false;
+  std::vector<GasStateValue> values;
 };
 
 // Every field of the form in the window's order, with the profile factor's source (the sensor's
 // caption, or "Eingabe") after the profile factor, the units that the unit options set, and the
 // digits setting last.
 std::vector<ValueRow> ValueRows(const FormView& form);
+// The same with the gas state: the operating pressure in "bar ü" where it is a gauge pressure, and
+// the gas state's lines after the digits setting.
+std::vector<ValueRow> ValueRows(const FormView& form, const GasStateRows& gasState);
 // The gas and, for the form's values, the Reynolds number and the flow regime (or why there is no
-// number), as the copy adds them after the fields.
-std::vector<ValueRow> FlowRows(const FormView& form, Gas gas, char decimalSeparator);
+// number), as the copy adds them last.
+std::vector<ValueRow> FlowRows(const FormView& form, Gas gas, char decimalSeparator,
+                               const GasState& gasState);
 
 // The rows as tab-separated lines, and as an HTML table, both on one clipboard entry.
 QString ValueTableText(const std::vector<ValueRow>& rows);

@@ -20,11 +20,13 @@
 #include "ui/form/form_area.h"
 #include "ui/form/form_design.h"
 #include "ui/form/twips.h"
+#include "ui/gas/gas_state_dialog.h"
 #include "ui/record/record_commands.h"
 #include "ui/record/value_table.h"
 #include "ui/widgets/palette_colours.h"
 #include "ui/widgets/text_box.h"
 #include "ui/widgets/window_font.h"
+#include "ui/window/gas_state_bar.h"
 #include "ui/window/help_window.h"
 #include "ui/window/menu_bar.h"
 #include "ui/window/status_line.h"
@@ -91,7 +93,11 @@ void FrmRivantix::BuildFrame() {
   };
   commands.exit = [this] { handlers_->cmdExit_Click(); };
   commands.copyValues = [this] { CopyAllValues(); };
-  commands.chooseGas = [this](Gas) { ShowReynolds(); };
+  commands.chooseGas = [this](Gas) {
+    ShowReynolds();
+    ShowGasState();
+  };
+  commands.openGasState = [this] { OpenGasState(); };
   commands.showChart = [this] { chart_->Open(); };
   commands.showHelp = [this] { ShowHelp(); };
   commands.showAbout = [this] { ShowAbout(); };
@@ -106,6 +112,7 @@ void FrmRivantix::BuildFrame() {
       new RecordCommands(*this, [this](const RecordNotes& notes) { return RecordPage(notes); });
 
   status_ = new StatusLine(this);
+  gasStateBar_ = new GasStateBar(this);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -113,13 +120,15 @@ void FrmRivantix::BuildFrame() {
   layout->setMenuBar(menu_);
   layout->addWidget(form_, 0, Qt::AlignLeft | Qt::AlignTop);
   // Directly under the form, beside the results at any size of the window.
+  layout->addWidget(gasStateBar_);
   layout->addWidget(status_);
   layout->addStretch(1);
 }
 
 QSize FrmRivantix::ClientSize() const {
+  const int gasState = gasStateBar_->isVisibleTo(this) ? gasStateBar_->sizeHint().height() : 0;
   return Pixels(design::kClientArea).size() +
-         QSize(0, menu_->sizeHint().height() + status_->height());
+         QSize(0, menu_->sizeHint().height() + gasState + status_->height());
 }
 
 void FrmRivantix::BindFormEvents() {
@@ -160,6 +169,8 @@ void FrmRivantix::BindFormEvents() {
 
 void FrmRivantix::Calculate() {
   lastRun_.Begin(calculation_->Lead().Of(*form_));
+  calculation_->SetGasState(menu_->ChosenGas(), gasState_);
+  lastRun_.UsedGasState(menu_->ChosenGas(), gasState_);
   calculation_->cmdBerechnen_Click();
   form_->ForgetUndoHistory();
   lastRun_.End(*form_, calculation_->Refused());
@@ -167,6 +178,7 @@ void FrmRivantix::Calculate() {
   menu_->PrintRecord()->setEnabled(true);
   menu_->SaveRecordPdf()->setEnabled(true);
   ShowReynolds();
+  ShowGasState();
   FollowChart();
 }
 
@@ -174,19 +186,53 @@ void FrmRivantix::Calculate() {
 // "Löschen" it is empty, as the form is.
 void FrmRivantix::ShowReynolds() {
   if (!lineShowsRun_) return;
-  status_->ShowLine(lastRun_.Refused()
-                        ? ReynoldsAfterRefusal()
-                        : ReynoldsAfterRun(lastRun_.Fields(), menu_->ChosenGas(), separator_));
+  status_->ShowLine(lastRun_.Refused() ? ReynoldsAfterRefusal()
+                                       : ReynoldsAfterRun(lastRun_.Fields(), menu_->ChosenGas(),
+                                                          separator_, lastRun_.GasStateOfRun()));
+}
+
+// The corrections in force; with their values, the mass flow and the densities while the gas and
+// the gas state are still those of the last run.
+void FrmRivantix::ShowGasState() {
+  const Gas gas = menu_->ChosenGas();
+  const bool asInTheRun =
+      lastRun_.Exists() && lastRun_.GasStateOfRun() == gasState_ && lastRun_.GasOfRun() == gas;
+  gasStateBar_->ShowLine(asInTheRun
+                             ? GasStateAfterRun(lastRun_.Fields(), gas, gasState_, separator_)
+                             : GasStateBeforeRun(gas, gasState_, separator_));
+  // A restored window grows by the line rather than squeeze the form.
+  setMinimumSize(ClientSize());
+}
+
+void FrmRivantix::OpenGasState() {
+  if (gasStateDialog_ == nullptr) {
+    gasStateDialog_ = new GasStateDialog(
+        separator_, [this](const GasState& state) { ApplyGasState(state); }, this);
+  }
+  gasStateDialog_->Open(gasState_, menu_->ChosenGas());
+}
+
+void FrmRivantix::ApplyGasState(const GasState& state) {
+  gasState_ = state;
+  form_->ShowGaugePressure(state.gauge);
+  ShowGasState();
 }
 
 void FrmRivantix::CopyAllValues() const {
-  std::vector<ValueRow> rows = ValueRows(*form_);
-  for (ValueRow& row : FlowRows(*form_, menu_->ChosenGas(), separator_)) rows.push_back(row);
+  // The copy describes the fields as they are now, with the gas state in force; its values of the
+  // gas state come from these fields.
+  const GasStateRows gasState{gasState_.gauge,
+                              GasStateValues(*form_, menu_->ChosenGas(), gasState_, separator_)};
+  std::vector<ValueRow> rows = ValueRows(*form_, gasState);
+  for (ValueRow& row : FlowRows(*form_, menu_->ChosenGas(), separator_, gasState_)) {
+    rows.push_back(row);
+  }
   QApplication::clipboard()->setMimeData(ValueTableMimeData(rows));
 }
 
 QString FrmRivantix::RecordPage(const RecordNotes& notes) const {
-  return RecordHtml({lastRun_, menu_->ChosenGas(), separator_, notes, lastRun_.ChangedIn(*form_),
+  return RecordHtml({lastRun_, menu_->ChosenGas(), separator_, notes,
+                     lastRun_.ChangedIn(*form_, menu_->ChosenGas(), gasState_),
                      QDateTime::currentDateTime()});
 }
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "core/gas_state.h"
 #include "ui/record/last_run.h"
 
 namespace rivantix {
@@ -10,6 +11,8 @@ namespace rivantix {
 class Calculation;
 class FormArea;
 class FormHandlers;
+class GasStateBar;
+class GasStateDialog;
 class HelpWindow;
 class MenuBar;
 class PfChartWindow;
@@ -28,6 +31,8 @@ class FrmRivantix : public QWidget {
 
   // The menu bar, for the commands that the tests trigger.
   MenuBar* Menus() const { return menu_; }
+  // The gas state in force, as "Gaszustand…" last set it.
+  const GasState& GasStateInForce() const { return gasState_; }
   // The record of the last run with the notes given so far; false when it cannot be written.
   bool WriteRecordPdf(const QString& path) const;
 
@@ -40,6 +45,9 @@ class FrmRivantix : public QWidget {
   // The calculation run, with what the record, the status line and the chart need from it.
   void Calculate();
   void ShowReynolds();
+  void ShowGasState();
+  void OpenGasState();
+  void ApplyGasState(const GasState& state);
   void CopyAllValues() const;
   QString RecordPage(const RecordNotes& notes) const;
   void ShowHelp();
@@ -53,12 +61,15 @@ class FrmRivantix : public QWidget {
   FormArea* form_ = nullptr;
   MenuBar* menu_ = nullptr;
   StatusLine* status_ = nullptr;
+  GasStateBar* gasStateBar_ = nullptr;
+  GasStateDialog* gasStateDialog_ = nullptr;
   HelpWindow* help_ = nullptr;
   PfChartWindow* chart_ = nullptr;
   RecordCommands* record_ = nullptr;
   LastRun lastRun_;
   // Whether the status line describes the last run: from a run until "Löschen".
   bool lineShowsRun_ = false;
+  GasState gasState_;
   std::unique_ptr<Calculation> calculation_;
   std::unique_ptr<FormHandlers> handlers_;
 };

@@ -54,6 +54,9 @@ MenuBar::MenuBar(const MenuCommands& commands, QWidget* parent) : QMenuBar(paren
     connect(action, &QAction::triggered, this,
             [choose = commands.chooseGas, chosen = entry.gas] { choose(chosen); });
   }
+  gas->addSeparator();
+  gasState_ = AddCommand(gas, "Gas&zustand…", QKeySequence("Ctrl+G"), commands.openGasState);
+  gasState_->setObjectName("actionGaszustand");
 
   QMenu* view = addMenu("&Ansicht");
   view->setObjectName("mnuAnsicht");

@@ -17,6 +17,7 @@ struct MenuCommands {
   std::function<void()> exit;
   std::function<void()> copyValues;
   std::function<void(Gas)> chooseGas;
+  std::function<void()> openGasState;
   std::function<void()> showChart;
   std::function<void()> showHelp;
   std::function<void()> showAbout;
@@ -30,6 +31,7 @@ class MenuBar : public QMenuBar {
   QAction* PrintRecord() const { return printRecord_; }
   QAction* SaveRecordPdf() const { return saveRecordPdf_; }
   QAction* CopyValues() const { return copyValues_; }
+  QAction* GasState() const { return gasState_; }
   // The gas whose entry is checked; Luft at start.
   Gas ChosenGas() const;
 
@@ -37,6 +39,7 @@ class MenuBar : public QMenuBar {
   QAction* printRecord_;
   QAction* saveRecordPdf_;
   QAction* copyValues_;
+  QAction* gasState_;
   QActionGroup* gases_;
 };
 

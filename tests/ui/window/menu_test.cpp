@@ -81,7 +81,13 @@ TEST_F(MenuTest, OffersEveryGasWithAirChosenAtStart) {
   QMenu* gases = window->Menus()->findChild<QMenu*>("mnuGas");
   ASSERT_NE(gases, nullptr);
   QStringList names;
-  for (QAction* gas : gases->actions()) {
+  // The gases, then a separator and "Gaszustand…".
+  const QList<QAction*> entries = gases->actions();
+  ASSERT_EQ(entries.size(), 10);
+  EXPECT_TRUE(entries[8]->isSeparator());
+  EXPECT_EQ(entries[9]->text(), "Gas&zustand…");
+  EXPECT_EQ(entries[9]->shortcut(), QKeySequence("Ctrl+G"));
+  for (QAction* gas : entries.first(8)) {
     EXPECT_TRUE(gas->isCheckable());
     EXPECT_EQ(gas->isChecked(), gas->text() == "Luft");
     names << gas->text();

@@ -1,0 +1,130 @@
+#include "core/gas_state.h"
+
+#include <cmath>
+
+#include "core/calc_error.h"
+#include "core/checked.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/units.h"
+#include "physics/atmosphere.h"
+#include "physics/real_gas.h"
+#include "physics/water_vapour.h"
+
+namespace rivantix {
+namespace {
+
+constexpr double kHectopascalPerBar = 1000;
+constexpr int kShownPressureDigits = 4;
+
+std::string Shown(double value, char separator, int digits = 15) {
+  double rounded = value;
+  if (digits < 15) RoundDigits(value, rounded, digits);
+  return NumberToText(rounded, separator);
+}
+
+// The message for a state outside the real-gas factor's range or not in the gas phase.
+std::optional<std::string> RealGasProblem(Gas gas, const char* condition, double bar,
+                                          double celsius, char separator) {
+  const double kelvin = celsius + kKelvinAtZeroCelsius;
+  const double pascal = bar * kPascalPerBar;
+  const std::string values =
+      Shown(celsius, separator) + " °C, " + Shown(bar, separator, kShownPressureDigits) + " bar";
+  if (!InRealGasRange(pascal, kelvin)) {
+    return messages::RealGasOutOfRange(DataOf(gas).name, condition, values);
+  }
+  if (!IsGaseous(gas, pascal, kelvin)) {
+    const std::string vapour =
+        Shown(CarbonDioxideVapourPressure(kelvin) / kPascalPerBar, separator, kShownPressureDigits);
+    return messages::NotAGas(DataOf(gas).name, condition, values, vapour);
+  }
+  return std::nullopt;
+}
+
+double Finite(double value) {
+  if (!std::isfinite(value)) throw CalcError("no state");
+  return value;
+}
+
+}  // namespace
+
+double AirPressureBar(const GasState& state) {
+  if (state.airFrom == AirPressureFrom::Altitude) {
+    return StandardAtmospherePressure(state.altitudeMetres) / kPascalPerBar;
+  }
+  return state.airHectopascal / kHectopascalPerBar;
+}
+
+std::optional<std::string> SettingProblem(const GasState& state) {
+  if (!(state.humidityPercent >= 0 && state.humidityPercent <= 100)) {
+    return std::string(messages::kHumidityRange);
+  }
+  if (!state.gauge) return std::nullopt;
+  if (state.airFrom == AirPressureFrom::Reading &&
+      !(state.airHectopascal >= kLowestAirHectopascal &&
+        state.airHectopascal <= kHighestAirHectopascal)) {
+    return std::string(messages::kAirPressureRange);
+  }
+  if (state.airFrom == AirPressureFrom::Altitude &&
+      !(state.altitudeMetres >= kTroposphereLowestMetres &&
+        state.altitudeMetres <= kTroposphereHighestMetres)) {
+    return std::string(messages::kAltitudeRange);
+  }
+  return std::nullopt;
+}
+
+GasEvaluation EvaluateGasState(Gas gas, const GasState& state, const FieldConditions& fields,
+                               char decimalSeparator) {
+  if (auto problem = SettingProblem(state)) return {std::nullopt, *problem};
+  const double operatingBar =
+      state.gauge ? (Checked(fields.operatingPressure) + AirPressureBar(state)).value()
+                  : fields.operatingPressure;
+  if (!(operatingBar > 0)) return {std::nullopt, messages::kAbsolutePressureAboveZero};
+
+  const double operatingKelvin = (Checked(fields.operatingCelsius) + kKelvinAtZeroCelsius).value();
+  const double standardKelvin = (Checked(fields.standardCelsius) + kKelvinAtZeroCelsius).value();
+  double vapourBar = 0;
+  if (state.humidityPercent > 0) {
+    vapourBar = state.humidityPercent / 100 * WaterVapourPressure(operatingKelvin) / kPascalPerBar;
+    if (!(vapourBar < operatingBar)) {
+      return {std::nullopt, messages::VapourAtOperatingPressure(
+                                Shown(fields.operatingCelsius, decimalSeparator),
+                                Shown(state.humidityPercent, decimalSeparator),
+                                Shown(vapourBar, decimalSeparator, kShownPressureDigits),
+                                Shown(operatingBar, decimalSeparator, kShownPressureDigits))};
+    }
+  }
+  const double dryBar = (Checked(operatingBar) - vapourBar).value();
+
+  GasConditions c{operatingBar, vapourBar, 1, 1, 0, 0, 0};
+  if (state.realGas) {
+    if (auto problem = RealGasProblem(gas, "Betriebszustand", dryBar, fields.operatingCelsius,
+                                      decimalSeparator)) {
+      return {std::nullopt, *problem};
+    }
+    if (auto problem = RealGasProblem(gas, "Normzustand", fields.standardBar,
+                                      fields.standardCelsius, decimalSeparator)) {
+      return {std::nullopt, *problem};
+    }
+    const RealGasState operating = RealGasAt(gas, dryBar * kPascalPerBar, operatingKelvin);
+    const RealGasState standard =
+        RealGasAt(gas, fields.standardBar * kPascalPerBar, standardKelvin);
+    c.zOperating = Finite(operating.z);
+    c.zStandard = Finite(standard.z);
+    c.operatingDensity = Finite(operating.density);
+    c.standardDensity = Finite(standard.density);
+  } else {
+    c.operatingDensity = Finite(Density(gas, dryBar, operatingKelvin));
+    c.standardDensity = Finite(Density(gas, fields.standardBar, standardKelvin));
+  }
+  // The water vapour as an ideal gas beside the dry gas.
+  c.operatingDensity +=
+      Finite(vapourBar * kPascalPerBar * kWaterMolarMass / (kMolarGasConstant * operatingKelvin));
+
+  const Checked numerator = Checked(dryBar) * standardKelvin * c.zStandard;
+  const Checked denominator = Checked(fields.standardBar) * operatingKelvin * c.zOperating;
+  c.factor = (numerator / denominator).value();
+  return {c, {}};
+}
+
+}  // namespace rivantix

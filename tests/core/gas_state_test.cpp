@@ -1,0 +1,223 @@
+// The gas state in the conversion: gauge pressure with the air pressure, moist gas, the real-gas
+// factor, each alone and all together, against values worked out by hand from the formulas (the
+// ideal-gas ratio, ISO 2533, IF97's saturation pressure, Z from the reference table); the
+// messages for every state the program cannot describe; the line under the form.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/calculation.h"
+#include "core/gas_state_line.h"
+#include "core/memory_form.h"
+#include "core/messages.h"
+
+namespace rivantix {
+namespace {
+
+struct Conditions {
+  std::string pb, tb, pn, tn;
+};
+
+class GasStateTest : public ::testing::Test {
+ protected:
+  // 100 m3/h at operating conditions, in entry mode with a profile factor, so that the run only
+  // derives and converts.
+  double StandardFlow(Gas gas, const GasState& state, const Conditions& c) {
+    form = MemoryForm();
+    calc = std::make_unique<Calculation>(form, ',');
+    calc->SetGasState(gas, state);
+    form.Select(Option::optPfEingabe);
+    form.SetText(Field::txtProfilfaktor, "0,8");
+    form.SetText(Field::txtDurchmesser, "100");
+    form.SetText(Field::txtVb, "100");
+    form.SetText(Field::txtBetriebsdruck, c.pb);
+    form.SetText(Field::txtBetriebstemperatur, c.tb);
+    form.SetText(Field::txtNormdruck, c.pn);
+    form.SetText(Field::txtNormtemperatur, c.tn);
+    form.SetDigitsPosition(15);
+    calc->cmdBerechnen_Click();
+    const std::string vn = form.Text(Field::txtVn);
+    if (vn.empty()) return -1;
+    std::string point = vn;
+    for (char& letter : point) {
+      if (letter == ',') letter = '.';
+    }
+    return std::stod(point);
+  }
+
+  MemoryForm form;
+  std::unique_ptr<Calculation> calc;
+};
+
+GasState Gauge(double altitude) {
+  GasState state;
+  state.gauge = true;
+  state.airFrom = AirPressureFrom::Altitude;
+  state.altitudeMetres = altitude;
+  return state;
+}
+GasState Humid(double percent) {
+  GasState state;
+  state.humidityPercent = percent;
+  return state;
+}
+GasState Real() {
+  GasState state;
+  state.realGas = true;
+  return state;
+}
+
+// Worked out by hand: the air pressure at 500 m is 0.954608 bar (ISO 2533); water's saturation
+// pressure at 20 °C 2339.21 Pa (IF97); methane's Z at 20 °C and 16 bar 0.97083, at 0 °C and
+// 1.01325 bar 0.99761.
+TEST_F(GasStateTest, EachCorrectionAloneAndAllTogether) {
+  const Conditions methane16{"16", "20", "1,01325", "0"};
+  const double ideal = StandardFlow(Gas::Methan, {}, methane16);
+  EXPECT_NEAR(ideal, 1471.34553807118, 1e-9);
+  EXPECT_TRUE(form.messages.empty());
+
+  // 0.5 bar gauge at 500 m: 1.454608 bar absolute.
+  EXPECT_NEAR(StandardFlow(Gas::Luft, Gauge(500), {"0,5", "20", "1,01325", "0"}), 133.764473081494,
+              1e-9);
+  // 50 % at 20 °C: the standard volume of the dry gas.
+  EXPECT_NEAR(StandardFlow(Gas::Luft, Humid(50), {"1,01325", "20", "1,01325", "0"}),
+              92.1019937751366, 1e-9);
+  // Methane at 16 bar abs. and 20 °C: 2.8 % more standard volume with Z than without.
+  const double real = StandardFlow(Gas::Methan, Real(), methane16);
+  EXPECT_NEAR(real, 1511.93208103910, 2e-5 * real);
+  EXPECT_NEAR(real / ideal, 1.0276, 5e-5);
+  // All together: 15 bar gauge with 1013.25 hPa, 50 % at 20 °C, so that the dry methane is at
+  // 16.00155 bar.
+  GasState all = Real();
+  all.gauge = true;
+  all.humidityPercent = 50;
+  EXPECT_NEAR(StandardFlow(Gas::Methan, all, {"15", "20", "1,01325", "0"}), 1512.07892046548,
+              2e-5 * 1512);
+  EXPECT_TRUE(form.messages.empty());
+}
+
+TEST_F(GasStateTest, AGaugePressureMayBeZeroOrBelowAndMeetsTheSensorLimitAbsolute) {
+  GasState gauge;
+  gauge.gauge = true;  // 1013.25 hPa
+  EXPECT_NEAR(StandardFlow(Gas::Luft, gauge, {"0", "0", "1,01325", "0"}), 100, 1e-12);
+  EXPECT_NEAR(StandardFlow(Gas::Luft, gauge, {"-0,01325", "0", "1", "0"}), 100, 1e-12);
+  EXPECT_TRUE(form.messages.empty());
+
+  // PW25 holds 11 bar: 10,5 bar gauge is 11.51 bar absolute.
+  form = MemoryForm();
+  Calculation run(form, ',');
+  run.SetGasState(Gas::Luft, gauge);
+  form.SetText(Field::txtvbp, "5");
+  form.SetText(Field::txtDurchmesser, "100");
+  form.SetText(Field::txtBetriebsdruck, "10,5");
+  form.SetText(Field::txtBetriebstemperatur, "20");
+  run.cmdBerechnen_Click();
+  EXPECT_EQ(form.messages, std::vector<std::string>{messages::kM4Pressure});
+  EXPECT_NEAR(run.State().pb.Value(), 11.51325, 1e-12);
+  EXPECT_FALSE(form.Text(Field::txtVn).empty());
+}
+
+// Every state the program cannot describe gets its message, and nothing is converted.
+TEST_F(GasStateTest, EveryBadInputGetsItsMessageAndNoConversion) {
+  GasState co2 = Real();
+  GasState humidAndGauge = Humid(100);
+  humidAndGauge.gauge = true;
+  GasState reading;
+  reading.gauge = true;
+  struct Case {
+    Gas gas;
+    GasState state;
+    Conditions conditions;
+    std::string message;
+  };
+  const auto airAt = [](double hectopascal) {
+    GasState state;
+    state.gauge = true;
+    state.airHectopascal = hectopascal;
+    return state;
+  };
+  const Case cases[] = {
+      {Gas::Luft, Humid(-1), {"1", "20", "1", "0"}, messages::kHumidityRange},
+      {Gas::Luft, Humid(100.5), {"1", "20", "1", "0"}, messages::kHumidityRange},
+      {Gas::Luft, airAt(299.9), {"1", "20", "1", "0"}, messages::kAirPressureRange},
+      {Gas::Luft, airAt(1100.1), {"1", "20", "1", "0"}, messages::kAirPressureRange},
+      {Gas::Luft, Gauge(-501), {"1", "20", "1", "0"}, messages::kAltitudeRange},
+      {Gas::Luft, Gauge(11001), {"1", "20", "1", "0"}, messages::kAltitudeRange},
+      {Gas::Luft, reading, {"-1,02", "20", "1", "0"}, messages::kAbsolutePressureAboveZero},
+      {Gas::Luft, reading, {"x", "20", "1", "0"}, messages::kOnlyPositive},
+      // At 90 °C water's saturation pressure is 0.7018 bar.
+      {Gas::Luft,
+       Humid(100),
+       {"0,7", "90", "1", "0"},
+       "Bei 90 °C und 100 % relativer Feuchte erreicht der Partialdruck des Wasserdampfs (0,7018 "
+       "bar) den absoluten Betriebsdruck (0,7 bar): So feucht kann das Gas nicht sein. Bitte "
+       "Feuchte, Druck und Temperatur prüfen!"},
+      {Gas::Luft,
+       humidAndGauge,
+       {"-0,40002", "90", "1", "0"},
+       "Bei 90 °C und 100 % relativer Feuchte erreicht der Partialdruck des Wasserdampfs (0,7018 "
+       "bar) den absoluten Betriebsdruck (0,6132 bar): So feucht kann das Gas nicht sein. Bitte "
+       "Feuchte, Druck und Temperatur prüfen!"},
+      {Gas::Kohlendioxid,
+       co2,
+       {"40", "0", "1,013", "0"},
+       "Kohlendioxid ist im Betriebszustand (0 °C, 40 bar) nicht gasförmig, sein Dampfdruck ist "
+       "dort 34,85 bar. Der Realgasfaktor Z gilt nur für das Gas: Bitte Druck und Temperatur "
+       "prüfen!"},
+      {Gas::Methan,
+       Real(),
+       {"3", "250", "1,013", "0"},
+       "Den Realgasfaktor Z für Methan berechnet Rivantix von -20 bis 200 °C und bis 40 bar; der "
+       "Betriebszustand (250 °C, 3 bar) liegt außerhalb. Bitte Druck und Temperatur prüfen oder "
+       "den Realgasfaktor ausschalten!"},
+      {Gas::Stickstoff,
+       Real(),
+       {"41", "20", "1,013", "0"},
+       "Den Realgasfaktor Z für Stickstoff berechnet Rivantix von -20 bis 200 °C und bis 40 bar; "
+       "der Betriebszustand (20 °C, 41 bar) liegt außerhalb. Bitte Druck und Temperatur prüfen "
+       "oder den Realgasfaktor ausschalten!"},
+      {Gas::Luft,
+       Real(),
+       {"3", "20", "1,013", "-30"},
+       "Den Realgasfaktor Z für Luft berechnet Rivantix von -20 bis 200 °C und bis 40 bar; der "
+       "Normzustand (-30 °C, 1,013 bar) liegt außerhalb. Bitte Druck und Temperatur prüfen oder "
+       "den Realgasfaktor ausschalten!"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StandardFlow(c.gas, c.state, c.conditions), -1) << c.message;
+    EXPECT_EQ(form.messages, std::vector<std::string>{c.message});
+    EXPECT_FALSE(form.Text(Field::txtvbm).empty()) << "the own condition is still derived";
+  }
+}
+
+TEST_F(GasStateTest, TheLineNamesEveryCorrectionAndAfterARunTheMassFlowAndDensities) {
+  GasState state = Gauge(500);
+  state.humidityPercent = 60;
+  state.realGas = true;
+  EXPECT_EQ(GasStateBeforeRun(Gas::Methan, state, ',').corrections,
+            "Überdruck + 954,6 hPa (500 m); 60 % r.F., Normvolumen trocken; Realgas (Methan)");
+  EXPECT_EQ(GasStateBeforeRun(Gas::Luft, Humid(50), '.').corrections,
+            "50 % r.F., Normvolumen trocken");
+
+  // The dry methane at 10 bar and 20 °C, the standard state 1.013 bar and 0 °C.
+  StandardFlow(Gas::Methan, state, {"9,059427", "20", "1,013", "0"});
+  form.SetDigitsPosition(4);
+  const GasStateLine line = GasStateAfterRun(form, Gas::Methan, state, ',');
+  EXPECT_EQ(line.corrections,
+            "Überdruck + 954,6 hPa (500 m); 60 % r.F., Normvolumen trocken; Realgas: Z_b = "
+            "0,98170, Z_n = 0,99761 (Methan)");
+  // rho_b: 10 bar of methane at Z 0.98170 (p M / (Z R T) = 6.7049 kg/m3) and 0.014035 bar of
+  // water vapour (0.010374 kg/m3); rho_n: 1.013 bar and 0 °C at Z 0.997614, 0.71729 kg/m3.
+  EXPECT_EQ(line.flow, "Massenstrom 671,5 kg/h; ρ_b = 6,715 kg/m³, ρ_n = 0,7173 kg/m³");
+
+  form.SetText(Field::txtVb, "");
+  EXPECT_EQ(GasStateAfterRun(form, Gas::Methan, state, ',').flow,
+            "Massenstrom: Betriebsvolumenstrom fehlt; ρ_b = 6,715 kg/m³, ρ_n = 0,7173 kg/m³");
+  form.SetText(Field::txtNormdruck, "");
+  EXPECT_EQ(GasStateAfterRun(form, Gas::Methan, state, ',').flow,
+            "Massenstrom und Dichten: Druck und Temperatur fehlen");
+}
+
+}  // namespace
+}  // namespace rivantix

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+#include "core/gas_state_line.h"
+
+class QLabel;
+
+namespace rivantix {
+
+// The line under the form that names every correction of the gas state in force and, after a
+// run, the mass flow and the densities. Hidden while every correction is off, so that the window
+// looks as it always did.
+class GasStateBar : public QWidget {
+ public:
+  explicit GasStateBar(QWidget* parent);
+
+  void ShowLine(const GasStateLine& line);
+  QString Corrections() const;
+  QString Flow() const;
+
+ private:
+  QLabel* corrections_;
+  QLabel* flow_;
+};
+
+}  // namespace rivantix
