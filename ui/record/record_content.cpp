@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "core/reynolds_line.h"
 #include "core/sensor_options.h"
+#include "physics/reynolds.h"
 #include "ui/record/value_table.h"
 
 namespace rivantix {
@@ -71,15 +72,44 @@ QString OperatingValuesAgainst(const SensorRow& sensor, const FormView& form, ch
 QString SensorSection(const RecordInput& input) {
   const FormView& fields = input.run.Fields();
   const SensorRow* sensor = ProfileFactorSensor(fields);
-  if (sensor == nullptr) return Line("Profilfaktor", "eingegeben");
+  const bool noFactor = fields.Text(Field::txtProfilfaktor).empty();
+  if (sensor == nullptr) return Line("Profilfaktor", noFactor ? "keiner" : "eingegeben");
   const auto text = [&input](double value) {
     return QString::fromStdString(NumberToText(value, input.decimalSeparator));
   };
-  return Line("Profilfaktor", QStringLiteral("Sensor %1, aus Tabelle").arg(sensor->caption)) +
+  // A run that stopped before the profile factor claims no table it did not use.
+  const QString source = noFactor ? QStringLiteral("Sensor %1, nicht berechnet")
+                                  : QStringLiteral("Sensor %1, aus Tabelle");
+  return Line("Profilfaktor", source.arg(sensor->caption)) +
          Line("Grenzen des Sensors",
               QStringLiteral("%1 bis %2 °C, höchstens %3 bar")
                   .arg(text(sensor->tbmin), text(sensor->tbmax), text(sensor->pbmax))) +
          Line("Betriebswerte", OperatingValuesAgainst(*sensor, fields, input.decimalSeparator));
+}
+
+// The constants behind the Reynolds number: the gas's molar mass and Sutherland constants, and
+// where the regimes part.
+QString Constants(const RecordInput& input) {
+  const GasData& gas = DataOf(input.gas);
+  const auto text = [&input](double value) {
+    return QString::fromStdString(NumberToText(value, input.decimalSeparator));
+  };
+  return Line(QStringLiteral("Molare Masse (%1)").arg(gas.name),
+              text(gas.molarMass * 1000) + " g/mol") +
+         Line("Viskosität nach Sutherland",
+              QStringLiteral("µ0 = %1 Pa·s bei T0 = %2 K, S = %3 K")
+                  .arg(text(gas.referenceViscosity), text(gas.referenceTemperature),
+                       text(gas.sutherlandConstant))) +
+         Line("Strömungsform", QStringLiteral("laminar unter Re = %1, turbulent ab Re = %2")
+                                   .arg(text(kLaminarBelow), text(kTurbulentFrom)));
+}
+
+// Lines to sign: who calculated and who checked, and when.
+QString Signatures() {
+  return "<table width=\"100%\" style=\"margin-top: 24px;\">\n<tr>"
+         "<td>Berechnet von: ____________________</td>"
+         "<td>Geprüft von: ____________________</td>"
+         "<td>Datum: ____________</td></tr>\n</table>\n";
 }
 
 QString Messages(const RecordInput& input) {
@@ -93,10 +123,14 @@ QString Messages(const RecordInput& input) {
 
 QString RecordHtml(const RecordInput& input) {
   const QString dateTime = "dd.MM.yyyy HH:mm";
+  // Paper is white with black text, whatever colours the screen's scheme gives the window.
   QString html = QStringLiteral(
-                     "<html><head><style>h3 { margin-top: 16px; margin-bottom: 4px; } "
+                     "<html><head><style>body { color: #000000; background-color: #ffffff; } "
+                     "h3 { margin-top: 16px; margin-bottom: 4px; } "
                      "th, td { padding-right: 12px; }</style></head><body>\n<h2>%1</h2>\n")
                      .arg(Html(QString(kRecordTitle)));
+  if (input.run.Refused())
+    html += QStringLiteral("<p><b>%1</b></p>\n").arg(Html(QString(kRunRefused)));
   if (input.changedSinceRun) html += QStringLiteral("<p><b>%1</b></p>\n").arg(kChangedSinceRun);
   html += "<table>\n" + Line("Datum", input.written.toString(dateTime)) +
           Line("Letzte Rechnung", input.run.Time().toString(dateTime + ":ss")) +
@@ -106,7 +140,9 @@ QString RecordHtml(const RecordInput& input) {
   html += Heading("Profilfaktor und Sensor") + "<table>\n" + SensorSection(input) + "</table>\n";
   const GasState& state = input.run.GasStateOfRun();
   const ReynoldsLine reynolds =
-      ReynoldsAfterRun(input.run.Fields(), input.gas, input.decimalSeparator, state);
+      input.run.Refused()
+          ? ReynoldsAfterRefusal()
+          : ReynoldsAfterRun(input.run.Fields(), input.gas, input.decimalSeparator, state);
   html += Heading("Strömung") + "<table>\n" + Line("Gas", DataOf(input.gas).name) +
           Line("Reynolds-Zahl und Strömungsform", QString::fromStdString(reynolds.text));
   if (!state.AllOff()) {
@@ -117,6 +153,8 @@ QString RecordHtml(const RecordInput& input) {
   }
   html += "</table>\n";
   html += Heading("Meldungen der Rechnung") + Messages(input);
+  html += Heading("Grundlagen") + "<table>\n" + Constants(input) + "</table>\n";
+  html += Signatures();
   return html + "</body></html>\n";
 }
 

@@ -14,6 +14,9 @@ struct RecordNotes {
   QString measuringPoint;  // "Messstelle"
   QString remark;          // "Bemerkung"
 };
+// The longest notes: the record of the longest still holds every result on its one page.
+inline constexpr int kMeasuringPointLength = 100;
+inline constexpr int kRemarkLength = 1000;
 
 struct RecordInput {
   const LastRun& run;
@@ -26,10 +29,14 @@ struct RecordInput {
 
 inline constexpr const char* kRecordTitle = "Rivantix " RIVANTIX_VERSION " – Berechnungsprotokoll";
 inline constexpr const char* kChangedSinceRun = "Eingaben nach der letzten Rechnung geändert";
+inline constexpr const char* kRunRefused =
+    "Die Rechnung endete mit einer Meldung; Ergebnisse fehlen (siehe „Meldungen der Rechnung“).";
 
-// The record of the last run as a German HTML page: notes, inputs and results with their units,
-// the profile factor's source, the sensor's limits, gas, Reynolds number and regime, and the
-// messages of the run in order.
+// The record of the last run as a German HTML page, black on white as paper is whatever the
+// screen's colours: notes, inputs and results with their units, the profile factor's source, the
+// sensor's limits, gas, Reynolds number and regime, the messages of the run in order, the constants
+// the figures rest on, and lines to sign. A run that stopped at a value it could not use is said so
+// at the top.
 QString RecordHtml(const RecordInput& input);
 
 }  // namespace rivantix

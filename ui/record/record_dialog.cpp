@@ -15,6 +15,8 @@ RecordDialog::RecordDialog(const RecordNotes& notes, QWidget* parent)
   measuringPoint_->setObjectName("txtMessstelle");
   remark_->setObjectName("txtBemerkung");
   measuringPoint_->setMinimumWidth(300);
+  measuringPoint_->setMaxLength(kMeasuringPointLength);
+  remark_->setMaxLength(kRemarkLength);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

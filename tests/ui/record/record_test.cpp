@@ -2,10 +2,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "core/calculation.h"
 #include "core/memory_form.h"
 #include "core/messages.h"
 #include "tests/ui/support/menu_fixture.h"
 #include "ui/record/record_content.h"
+#include "ui/record/record_dialog.h"
 #include "ui/record/record_output.h"
 
 namespace rivantix::test {
@@ -64,11 +66,110 @@ TEST_F(RecordTest, ShowsEveryInputResultAndUnitOfTheLastRun) {
            "Gas: Luft",
            "(Luft, 3 bar, 20 °C): turbulent",
            "Meldungen der Rechnung Keine.",
+           "Molare Masse (Luft): 28,964 g/mol",
+           "Viskosität nach Sutherland: µ0 = 1,716E-05 Pa·s bei T0 = 273 K, S = 110,4 K",
+           "Strömungsform: laminar unter Re = 2300, turbulent ab Re = 4000",
+           "Berechnet von: ",
+           "Geprüft von: ",
            "Rivantix 2.2 – Seite 1 von 1",
        }) {
     EXPECT_TRUE(text.contains(expected)) << expected << "\nin: " << text.toStdString();
   }
   EXPECT_FALSE(text.contains("Eingaben nach der letzten Rechnung geändert"));
+  EXPECT_FALSE(text.contains("Die Rechnung endete mit einer Meldung"));
+}
+
+// A run refused for a diameter of 0 says so at the top and claims no profile factor it did not
+// take from the table.
+TEST_F(RecordTest, SaysWhenTheRunStoppedAtAValue) {
+  Type("txtvbp", "5");
+  Type("txtDurchmesser", "0");
+  watchdog.Expect(QMessageBox::Ok);
+  Click(Find("cmdBerechnen"));
+  const QString text = Record();
+  EXPECT_TRUE(
+      text.contains("Berechnungsprotokoll Die Rechnung endete mit einer Meldung; "
+                    "Ergebnisse fehlen (siehe „Meldungen der Rechnung“)."))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains("Profilfaktor: Sensor PW25, nicht berechnet"));
+  EXPECT_FALSE(text.contains("aus Tabelle"));
+  EXPECT_TRUE(text.contains("Reynolds-Zahl: keine, die Rechnung endete mit einer Meldung"));
+  EXPECT_TRUE(text.contains(QString("1. ") + messages::kOnlyPositive));
+}
+
+// Paper is white with black text: under a light and a dark colour scheme the title's pixels on
+// the rendered page are dark.
+TEST_F(RecordTest, IsBlackOnWhiteUnderAnyColourScheme) {
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(45, 45, 45));
+  dark.setColor(QPalette::WindowText, Qt::white);
+  dark.setColor(QPalette::Base, QColor(30, 30, 30));
+  dark.setColor(QPalette::Text, Qt::white);
+  const QPalette light = QApplication::palette();
+  for (const QPalette& palette : {light, dark}) {
+    QApplication::setPalette(palette);
+    Open(QLocale(QLocale::German, QLocale::Germany));
+    TypicalRun();
+    const QString path = folder.filePath("record.pdf");
+    ASSERT_TRUE(window->WriteRecordPdf(path));
+    QProcess render;
+    render.start("pdftoppm", {"-png", "-r", "40", "-singlefile", path, folder.filePath("page")});
+    ASSERT_TRUE(render.waitForFinished(30000));
+    const QImage page(folder.filePath("page.png"));
+    ASSERT_FALSE(page.isNull());
+    // The title lies in the top tenth of the page, inside its margins.
+    int darkest = 255;
+    qsizetype darkPixels = 0;
+    for (int y = 0; y < page.height(); ++y) {
+      for (int x = 0; x < page.width(); ++x) {
+        const int grey = qGray(page.pixel(x, y));
+        if (y < page.height() / 10) darkest = std::min(darkest, grey);
+        if (grey < 96) ++darkPixels;
+      }
+    }
+    EXPECT_LT(darkest, 64);
+    EXPECT_GT(darkPixels, page.width() * page.height() / 400) << "the page's text is faint";
+    EXPECT_EQ(qGray(page.pixel(2, 2)), 255);
+  }
+  QApplication::setPalette(light);
+}
+
+// The dialog takes at most 100 characters for the measuring point and 1000 for the remark.
+TEST_F(RecordTest, TheNotesTakeAtMostTheirLength) {
+  RecordDialog dialog({}, window.get());
+  QTest::keyClicks(dialog.findChild<QLineEdit*>("txtMessstelle"), QString(150, 'W'));
+  QTest::keyClicks(dialog.findChild<QLineEdit*>("txtBemerkung"), QString(1200, 'w'));
+  EXPECT_EQ(dialog.Notes().measuringPoint.size(), kMeasuringPointLength);
+  EXPECT_EQ(dialog.Notes().remark.size(), kRemarkLength);
+}
+
+// The longest notes keep every result on the one page, above the footer.
+TEST(RecordPage, TheLongestNotesKeepEveryResultOnThePage) {
+  QTemporaryDir folder;
+  MemoryForm form(',');
+  form.SetText(Field::txtvbp, "5");
+  form.SetText(Field::txtDurchmesser, "100");
+  form.SetText(Field::txtBetriebsdruck, "3");
+  form.SetText(Field::txtBetriebstemperatur, "20");
+  Calculation calculation(form, ',');
+  LastRun run(',');
+  run.Begin(Field::txtvbp);
+  calculation.cmdBerechnen_Click();
+  run.End(form, false);
+  const RecordNotes notes{QString(kMeasuringPointLength, 'W'),
+                          QString(kRemarkLength / 2, 'W') + QString(kRemarkLength / 2, 'm')};
+  const QString path = folder.filePath("long.pdf");
+  ASSERT_TRUE(WriteRecordPdf(path, RecordHtml({run, Gas::Luft, ',', notes, false, {}})));
+  QProcess info;
+  info.start("pdfinfo", {path});
+  ASSERT_TRUE(info.waitForFinished(30000));
+  EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).simplified().contains("Pages: 1 "));
+  const QString text = PdfText(path);
+  for (const char* expected :
+       {"Normvolumenstrom 331,20218 Nm3/h", "Meldungen der Rechnung Keine.", "Geprüft von:"}) {
+    EXPECT_TRUE(text.contains(expected)) << expected;
+  }
+  EXPECT_TRUE(text.endsWith("Rivantix 2.2 – Seite 1 von 1")) << "something drawn below the footer";
 }
 
 TEST_F(RecordTest, ListsTheMessagesOfTheRunInOrder) {
