@@ -43,6 +43,10 @@ Warnung; die Rechnung geht weiter.</li>
 <p>Die Statuszeile unter dem Formular zeigt nach jeder Rechnung die Reynolds-Zahl und die
 Strömungsform für das im Menü „Gas“ gewählte Gas. Die Profilfaktoren der Sensoren gelten für
 turbulente Strömung.</p>
+<p>„Gas – Gaszustand…“ (Strg+G) nimmt den Betriebsdruck als Überdruck mit dem Luftdruck (abgelesen
+oder aus der Höhe über dem Meer), die relative Feuchte des Gases (Normvolumen des trockenen Gases)
+und den Realgasfaktor Z des gewählten Gases. Was davon gilt, steht in der Zeile unter dem
+Formular, nach der Rechnung mit Massenstrom und Dichten. Anfangs ist alles aus.</p>
 <p>„Ansicht – Profilfaktor-Kurven“ (Strg+K) zeigt den Profilfaktor aller Sensoren über dem
 Rohrinnendurchmesser, mit dem Punkt der letzten Rechnung; ein Klick auf eine Kurve wählt den
 Sensor.</p>
