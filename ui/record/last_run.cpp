@@ -12,9 +12,10 @@ void LastRun::Noticed(const std::string& text) {
   if (running_) notices_.push_back(text);
 }
 
-void LastRun::End(const FormView& form) {
+void LastRun::End(const FormView& form, const std::string& pipe) {
   running_ = false;
   fields_ = FormSnapshot::Of(form);
+  pipe_ = pipe;
   time_ = QDateTime::currentDateTime();
 }
 

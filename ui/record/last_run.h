@@ -16,14 +16,16 @@ class LastRun {
  public:
   explicit LastRun(char decimalSeparator) : fields_(decimalSeparator) {}
 
-  // Around a run: Begin takes the leading field, End the form as the run left it.
+  // Around a run: Begin takes the leading field, End the form as the run left it and the pipe
+  // its diameter was taken from (empty for none).
   void Begin(const FormView& form);
-  void End(const FormView& form);
+  void End(const FormView& form, const std::string& pipe);
   // A message shown while a run is going on belongs to that run.
   void Noticed(const std::string& text);
 
   bool Exists() const { return time_.isValid(); }
   const FormSnapshot& Fields() const { return fields_; }
+  const std::string& Pipe() const { return pipe_; }
   // The first flow field that held a text when the run started; none when all six were empty.
   std::optional<Field> LeadingField() const { return leading_; }
   const std::vector<std::string>& Notices() const { return notices_; }
@@ -35,6 +37,7 @@ class LastRun {
  private:
   bool running_ = false;
   FormSnapshot fields_;
+  std::string pipe_;
   std::optional<Field> leading_;
   std::vector<std::string> notices_;
   QDateTime time_;

@@ -2,6 +2,7 @@
 
 #include "core/field_number.h"
 #include "core/number_text.h"
+#include "core/reference_states.h"
 #include "core/reynolds_line.h"
 #include "core/sensor_options.h"
 #include "ui/record/value_table.h"
@@ -97,7 +98,12 @@ QString RecordHtml(const RecordInput& input) {
           Line("Letzte Rechnung", input.run.Time().toString(dateTime + ":ss")) +
           Line("Messstelle", input.notes.measuringPoint) + Line("Bemerkung", input.notes.remark) +
           "</table>\n";
-  html += Heading("Eingaben und Ergebnisse") + ValuesTable(input);
+  html += Heading("Eingaben und Ergebnisse") + ValuesTable(input) + "<table>\n";
+  if (!input.run.Pipe().empty()) html += Line("Rohr", QString::fromStdString(input.run.Pipe()));
+  html +=
+      Line("Normzustand",
+           QString::fromStdString(ReferenceStateText(input.run.Fields(), input.decimalSeparator))) +
+      "</table>\n";
   html += Heading("Profilfaktor und Sensor") + "<table>\n" + SensorSection(input) + "</table>\n";
   const ReynoldsLine reynolds =
       ReynoldsAfterRun(input.run.Fields(), input.gas, input.decimalSeparator);

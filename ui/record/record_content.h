@@ -28,8 +28,8 @@ inline constexpr const char* kRecordTitle = "Rivantix " RIVANTIX_VERSION " – B
 inline constexpr const char* kChangedSinceRun = "Eingaben nach der letzten Rechnung geändert";
 
 // The record of the last run as a German HTML page: notes, inputs and results with their units,
-// the profile factor's source, the sensor's limits, gas, Reynolds number and regime, and the
-// messages of the run in order.
+// the pipe and the reference state, the profile factor's source, the sensor's limits, gas, Reynolds
+// number and regime, and the messages of the run in order.
 QString RecordHtml(const RecordInput& input);
 
 }  // namespace rivantix

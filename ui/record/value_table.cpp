@@ -38,10 +38,16 @@ QString Escaped(const QString& text) {
 
 }  // namespace
 
-std::vector<ValueRow> ValueRows(const FormView& form) {
+std::vector<ValueRow> ValueRows(const FormView& form, const ValueNotes& notes) {
   std::vector<ValueRow> rows;
   for (const design::TextBoxDesign& box : design::kTextBoxes) {
     rows.push_back(RowOf(form, box));
+    if (box.field == Field::txtDurchmesser && !notes.pipe.isEmpty()) {
+      rows.push_back({"Rohr", notes.pipe, {}, {}});
+    }
+    if (box.field == Field::txtNormtemperatur && !notes.referenceState.isEmpty()) {
+      rows.push_back({"Normzustand", notes.referenceState, {}, {}});
+    }
     if (box.field == Field::txtProfilfaktor) {
       const SensorRow* sensor = ProfileFactorSensor(form);
       rows.push_back({"Profilfaktor aus", sensor ? sensor->caption : "Eingabe", {}, {}});

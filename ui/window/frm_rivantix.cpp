@@ -12,6 +12,7 @@
 
 #include "core/calculation.h"
 #include "core/form_handlers.h"
+#include "core/reference_states.h"
 #include "core/reynolds_line.h"
 #include "core/sensor_options.h"
 #include "ui/chart/chart_state_of.h"
@@ -20,6 +21,7 @@
 #include "ui/form/form_area.h"
 #include "ui/form/form_design.h"
 #include "ui/form/twips.h"
+#include "ui/pipe/pipe_dialog.h"
 #include "ui/record/record_commands.h"
 #include "ui/record/value_table.h"
 #include "ui/widgets/palette_colours.h"
@@ -90,17 +92,23 @@ void FrmRivantix::BuildFrame() {
   };
   commands.exit = [this] { handlers_->cmdExit_Click(); };
   commands.copyValues = [this] { CopyAllValues(); };
+  commands.choosePipe = [this] { ChoosePipe(); };
   commands.chooseGas = [this](Gas) { ShowReynolds(); };
+  commands.chooseReferenceState = [this](const ReferenceState& state) {
+    ChooseReferenceState(*form_, state, separator_);
+    ShowReferenceState();
+  };
   commands.showChart = [this] { chart_->Open(); };
   commands.showHelp = [this] { ShowHelp(); };
   commands.showAbout = [this] { ShowAbout(); };
-  menu_ = new MenuBar(commands, this);
+  menu_ = new MenuBar(commands, separator_, this);
   // Before any run there is nothing to record.
   menu_->PrintRecord()->setEnabled(false);
   menu_->SaveRecordPdf()->setEnabled(false);
   // A right click on the window's background, beside the form or on it, offers the copy as well.
   setContextMenuPolicy(Qt::ActionsContextMenu);
   addAction(menu_->CopyValues());
+  form_->Box(Field::txtDurchmesser)->AddContextAction(menu_->ChoosePipe());
   record_ =
       new RecordCommands(*this, [this](const RecordNotes& notes) { return RecordPage(notes); });
 
@@ -135,6 +143,14 @@ void FrmRivantix::BindFormEvents() {
   };
   connect(form_, &FormArea::textBoxClicked, this, flowFieldClick);
   connect(form_, &FormArea::textBoxEdited, this, flowFieldClick);
+  // A diameter typed by hand is no longer the pipe's, even the same number typed again.
+  connect(form_, &FormArea::textBoxEdited, this, [this](Field field) {
+    if (field == Field::txtDurchmesser) pipe_.Forget();
+  });
+  for (Field field : {Field::txtNormdruck, Field::txtNormtemperatur}) {
+    connect(form_->Box(field), &QLineEdit::textChanged, this, [this] { ShowReferenceState(); });
+  }
+  ShowReferenceState();
   connect(form_, &FormArea::textBoxClicked, this, [this](Field field) {
     if (field == Field::txtProfilfaktor) handlers_->txtProfilfaktor_Click();
   });
@@ -157,7 +173,7 @@ void FrmRivantix::Calculate() {
   lastRun_.Begin(*form_);
   calculation_->cmdBerechnen_Click();
   form_->ForgetUndoHistory();
-  lastRun_.End(*form_);
+  lastRun_.End(*form_, pipe_.Description(*form_));
   menu_->PrintRecord()->setEnabled(true);
   menu_->SaveRecordPdf()->setEnabled(true);
   ShowReynolds();
@@ -171,7 +187,30 @@ void FrmRivantix::ShowReynolds() {
 }
 
 void FrmRivantix::CopyAllValues() const {
-  QApplication::clipboard()->setMimeData(ValueTableMimeData(ValueRows(*form_)));
+  const ValueNotes notes{QString::fromStdString(pipe_.Description(*form_)),
+                         QString::fromStdString(ReferenceStateText(*form_, separator_))};
+  QApplication::clipboard()->setMimeData(ValueTableMimeData(ValueRows(*form_, notes)));
+}
+
+void FrmRivantix::ChoosePipe() {
+  if (pipeDialog_ == nullptr) {
+    pipeDialog_ = new PipeDialog(separator_, this);
+    connect(pipeDialog_, &QDialog::accepted, this, [this] { TakePipe(); });
+  }
+  pipeDialog_->open();
+}
+
+void FrmRivantix::TakePipe() {
+  const PipeChoice pipe = pipeDialog_->Choice();
+  if (!pipe.HasBore()) return;
+  const std::string written = pipe_.Take(*form_, pipe, separator_);
+  status_->ShowNote(
+      QStringLiteral("Rohr: %1; Innendurchmesser %2 mm übernommen")
+          .arg(QString::fromStdString(pipe_.Description(*form_)), QString::fromStdString(written)));
+}
+
+void FrmRivantix::ShowReferenceState() {
+  menu_->ShowReferenceState(ActiveReferenceState(*form_, separator_));
 }
 
 QString FrmRivantix::RecordPage(const RecordNotes& notes) const {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "core/pipe_choice.h"
 #include "ui/record/last_run.h"
 
 namespace rivantix {
@@ -13,6 +14,7 @@ class FormHandlers;
 class HelpWindow;
 class MenuBar;
 class PfChartWindow;
+class PipeDialog;
 class RecordCommands;
 class StatusLine;
 struct RecordNotes;
@@ -41,6 +43,11 @@ class FrmRivantix : public QWidget {
   void Calculate();
   void ShowReynolds();
   void CopyAllValues() const;
+  // "Rohrmaß…": the dialog, and the inner diameter of the pipe it gives written into the field.
+  void ChoosePipe();
+  void TakePipe();
+  // The menu's check mark follows the standard pressure and temperature fields.
+  void ShowReferenceState();
   QString RecordPage(const RecordNotes& notes) const;
   void ShowHelp();
   void ShowAbout();
@@ -55,8 +62,10 @@ class FrmRivantix : public QWidget {
   StatusLine* status_ = nullptr;
   HelpWindow* help_ = nullptr;
   PfChartWindow* chart_ = nullptr;
+  PipeDialog* pipeDialog_ = nullptr;
   RecordCommands* record_ = nullptr;
   LastRun lastRun_;
+  RememberedPipe pipe_;
   std::unique_ptr<Calculation> calculation_;
   std::unique_ptr<FormHandlers> handlers_;
 };

@@ -38,6 +38,7 @@ TEST_F(CopyValuesTest, PutsEveryFieldWithItsUnitOnTheClipboardAsTheWindowShowsIt
       "Betriebstemperatur\t20\t°C",
       "Normdruck\t1,013\tbar abs.",
       "Normtemperatur\t0\t°C",
+      "Normzustand\t1,013 bar, 0 °C (eigene Angabe)\t",
       "Signifikante Stellen\t8\t",
   };
   EXPECT_EQ(ClipboardLines(), expected);
@@ -58,14 +59,15 @@ TEST_F(CopyValuesTest, FollowsTheRegionalSettingsTheUnitsTheDigitsAndTheProfileF
   window->Menus()->setFocus();  // the command works wherever the focus is
   Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   const QStringList lines = ClipboardLines();
-  ASSERT_EQ(lines.size(), 14);
+  ASSERT_EQ(lines.size(), 15);
   EXPECT_EQ(lines[0], "punktuelle Betriebsgeschwindigkeit\t5\tm/s");
   EXPECT_EQ(lines[2], "Betriebsvolumenstrom\t" + Text("txtVb") + "\tl/min");
   EXPECT_TRUE(lines[2].contains("2000.409")) << lines[2].toStdString();
   EXPECT_EQ(lines[7], "Profilfaktor\t0.8\t-");
   EXPECT_EQ(lines[8], "Profilfaktor aus\tEingabe\t");
   EXPECT_EQ(lines[11], "Normdruck\t1.013\tbar abs.");
-  EXPECT_EQ(lines[13], "Signifikante Stellen\t7\t");
+  EXPECT_EQ(lines[13], "Normzustand\t1.013 bar, 0 °C (eigene Angabe)\t");
+  EXPECT_EQ(lines[14], "Signifikante Stellen\t7\t");
   EXPECT_TRUE(ClipboardHtml().contains("<td>Betriebsvolumenstrom</td><td>" + Text("txtVb") +
                                        "</td><td>l/min</td>"));
 }
