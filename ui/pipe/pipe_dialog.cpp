@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,6 +88,11 @@ void PipeDialog::BuildChoices() {
 }
 
 void PipeDialog::BuildResult() {
+  // A line sets what the dialog shows apart from what the user chooses.
+  auto* line = new QFrame(this);
+  line->setFrameShape(QFrame::HLine);
+  line->setFrameShadow(QFrame::Sunken);
+  layout_->addRow(line);
   outside_ = new QLabel(this);
   wallShown_ = new QLabel(this);
   inner_ = new QLabel(this);

@@ -143,6 +143,12 @@ void FrmRivantix::BindFormEvents() {
   };
   connect(form_, &FormArea::textBoxClicked, this, flowFieldClick);
   connect(form_, &FormArea::textBoxEdited, this, flowFieldClick);
+  connect(form_, &FormArea::textBoxClicked, this, [this](Field field) {
+    if (field == Field::txtProfilfaktor) handlers_->txtProfilfaktor_Click();
+  });
+  connect(form_, &FormArea::textBoxFocused, this, [this](Field field) {
+    if (field == Field::txtProfilfaktor) handlers_->txtProfilfaktor_GotFocus();
+  });
   // A diameter typed by hand is no longer the pipe's, even the same number typed again.
   connect(form_, &FormArea::textBoxEdited, this, [this](Field field) {
     if (field == Field::txtDurchmesser) pipe_.Forget();
@@ -151,12 +157,6 @@ void FrmRivantix::BindFormEvents() {
     connect(form_->Box(field), &QLineEdit::textChanged, this, [this] { ShowReferenceState(); });
   }
   ShowReferenceState();
-  connect(form_, &FormArea::textBoxClicked, this, [this](Field field) {
-    if (field == Field::txtProfilfaktor) handlers_->txtProfilfaktor_Click();
-  });
-  connect(form_, &FormArea::textBoxFocused, this, [this](Field field) {
-    if (field == Field::txtProfilfaktor) handlers_->txtProfilfaktor_GotFocus();
-  });
   connect(form_, &FormArea::digitsScrolled, this, [this] { handlers_->hscrollStellen_Scroll(); });
   connect(form_, &FormArea::digitsChanged, this, [this] { handlers_->hscrollStellen_Change(); });
   connect(form_, &FormArea::noticeShown, this,

@@ -102,7 +102,10 @@ TEST_F(MenuTest, F1ShowsTheHowToBesideTheWindow) {
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());
   EXPECT_FALSE(help->isModal());
-  EXPECT_TRUE(Find<QTextEdit>("txtBedienung")->toPlainText().contains("Rechnen"));
+  const QString howTo = Find<QTextEdit>("txtBedienung")->toPlainText();
+  for (const char* topic : {"Rechnen", "Rohrmaß", "Eigene Maße", "Normzustand", "DIN 1343"}) {
+    EXPECT_TRUE(howTo.contains(topic)) << topic;
+  }
   help->close();
 }
 
