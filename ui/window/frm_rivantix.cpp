@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 #include "core/calculation.h"
 #include "core/form_handlers.h"
@@ -109,8 +110,8 @@ void FrmRivantix::BuildFrame() {
   setContextMenuPolicy(Qt::ActionsContextMenu);
   addAction(menu_->CopyValues());
   form_->Box(Field::txtDurchmesser)->AddContextAction(menu_->ChoosePipe());
-  record_ =
-      new RecordCommands(*this, [this](const RecordNotes& notes) { return RecordPage(notes); });
+  record_ = std::make_unique<RecordCommands>(
+      *this, [this](const RecordNotes& notes) { return RecordPage(notes); });
 
   status_ = new StatusLine(this);
 

@@ -63,11 +63,12 @@ class FrmRivantix : public QWidget {
   HelpWindow* help_ = nullptr;
   PfChartWindow* chart_ = nullptr;
   PipeDialog* pipeDialog_ = nullptr;
-  RecordCommands* record_ = nullptr;
   LastRun lastRun_;
   RememberedPipe pipe_;
   std::unique_ptr<Calculation> calculation_;
   std::unique_ptr<FormHandlers> handlers_;
+  // Not a QObject: the window owns it.
+  std::unique_ptr<RecordCommands> record_;
 };
 
 }  // namespace rivantix
