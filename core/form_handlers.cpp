@@ -8,6 +8,7 @@
 #include "core/fixed_texts.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/reference_states.h"
 #include "core/sensor_options.h"
 #include "core/units.h"
 
@@ -77,6 +78,9 @@ void FormHandlers::cmdPurgeAll_Click() {
                       Field::txtBetriebstemperatur}) {
     form_.SetText(field, "");
   }
+  // A reference state of the menu stays whole: it is what the standard side of the next run
+  // refers to.
+  if (ActiveReferenceState(form_, separator_) != nullptr) return;
   // Sensible standard pressures and temperatures stay, compared as texts.
   const std::string pressure = form_.Text(Field::txtNormdruck);
   if (pressure != StandardPressureText(separator_, "013") &&

@@ -22,7 +22,8 @@ class FormHandlers {
 
   // Asks whether to leave the program and ends it on Yes.
   void cmdExit_Click();
-  // Empties every field but sensible standard pressure and temperature texts.
+  // Empties every field but sensible standard pressure and temperature texts, and both of them
+  // when they hold a reference state of the menu.
   void cmdPurgeAll_Click();
 
   // The digits display follows the scroll bar, also while its thumb is dragged.

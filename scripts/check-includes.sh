@@ -9,14 +9,15 @@ cd "$(dirname "$0")/.."
 rules=(
   "sensors:sensors/"
   "physics:physics/"
-  "core:core/ sensors/ physics/"
+  "pipes:pipes/"
+  "core:core/ sensors/ physics/ pipes/"
   "ui/widgets:ui/widgets/"
   "ui/chart/module:ui/chart/module/ ui/chart/pf_chart_module.h ui/chart/pf_chart_state.h sensors/"
-  "ui:ui/ core/ physics/ sensors/"
-  "app:app/ ui/ core/ physics/ sensors/"
+  "ui:ui/ core/ physics/ sensors/ pipes/"
+  "app:app/ ui/ core/ physics/ sensors/ pipes/"
   "tools:ui/widgets/"
 )
-plain=(sensors physics core)
+plain=(sensors physics pipes core)
 
 breaches=0
 # The most specific folder's rule holds for a file.
@@ -55,6 +56,6 @@ while IFS= read -r file; do
       breaches=$((breaches + 1))
     fi
   done
-done < <(find app core physics sensors tools ui \( -name '*.cpp' -o -name '*.h' \) -type f | sort)
+done < <(find app core physics pipes sensors tools ui \( -name '*.cpp' -o -name '*.h' \) -type f | sort)
 
 [ $breaches -eq 0 ] && echo "include rules hold" || exit 1

@@ -3,7 +3,7 @@
 # Fix with: scripts/format-check.sh --fix
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t sources < <(find app bench core fuzz physics sensors tests tools ui \
+mapfile -t sources < <(find app bench core fuzz physics pipes sensors tests tools ui \
   \( -name '*.cpp' -o -name '*.h' \) -type f | sort)
 if [ "${1:-}" = --fix ]; then
   clang-format -i "${sources[@]}"

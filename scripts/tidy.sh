@@ -10,4 +10,4 @@ ensure_packages clang-tidy "${TEST_PACKAGES[@]}"
 cmake --preset debug >/dev/null
 # The generated files (moc, resources) must exist for the compile commands to work.
 cmake --build --preset debug -j"$(nproc)" >/dev/null
-run-clang-tidy -quiet -p build/debug "$(pwd)/${1:-(app|core|physics|sensors|ui|tools)/}"
+run-clang-tidy -quiet -p build/debug "$(pwd)/${1:-(app|core|physics|pipes|sensors|ui|tools)/}"

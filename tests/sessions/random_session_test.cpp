@@ -429,19 +429,27 @@ class RandomSession : public ::testing::TestWithParam<int> {
     });
   }
 
-  // Empties every field but a standard pressure of exactly "1,013" or "1,014" (with the user's
-  // separator) and a standard temperature of exactly "0", "20" or "21"; nothing else changes.
+  // Empties every field but the standard pressure and temperature when together they are one of
+  // the menu's reference states, and otherwise but a standard pressure of exactly "1,013" or
+  // "1,014" (with the user's separator) and a standard temperature of exactly "0", "20" or "21";
+  // nothing else changes.
   std::string ClearAll() {
     const QString separator = QLocale().decimalPoint();
+    const auto local = [&separator](QString text) { return text.replace(',', separator); };
     QStringList kept;
     const QString pressure = Find<QLineEdit>("txtNormdruck")->text();
-    if (pressure == "1" + separator + "013" || pressure == "1" + separator + "014") {
-      kept << pressure;
-    } else {
-      kept << "";
-    }
     const QString temperature = Find<QLineEdit>("txtNormtemperatur")->text();
-    kept << (QStringList{"0", "20", "21"}.contains(temperature) ? temperature : "");
+    const QStringList referenceStates{"1,01325 0", "1,01325 15",      "1,01325 20",
+                                      "1 20",      "1,01325 15,5556", "1,013 0"};
+    const bool referenceState = std::ranges::any_of(referenceStates, [&](const QString& state) {
+      return local(state) == pressure + " " + temperature;
+    });
+    if (referenceState) {
+      kept << pressure << temperature;
+    } else {
+      kept << (pressure == local("1,013") || pressure == local("1,014") ? pressure : "");
+      kept << (QStringList{"0", "20", "21"}.contains(temperature) ? temperature : "");
+    }
     const QString controls = ControlStates();
     afterEvent_.push_back([this, kept, controls] {
       std::string wrong;

@@ -12,10 +12,11 @@ void LastRun::Noticed(const std::string& text) {
   if (running_) notices_.push_back(text);
 }
 
-void LastRun::End(const FormView& form, bool refused) {
+void LastRun::End(const FormView& form, bool refused, const std::string& pipe) {
   running_ = false;
   refused_ = refused;
   fields_ = FormSnapshot::Of(form);
+  pipe_ = pipe;
   time_ = QDateTime::currentDateTime();
 }
 

@@ -17,10 +17,11 @@ class LastRun {
  public:
   explicit LastRun(char decimalSeparator) : fields_(decimalSeparator) {}
 
-  // Around a run: Begin takes the field the run leads with, End the form as the run left it.
+  // Around a run: Begin takes the field the run leads with, End the form as the run left it,
+  // whether the run stopped at a value it could not use (with a notice), and the pipe its
+  // diameter was taken from (empty for none).
   void Begin(std::optional<Field> leading);
-  // refused: the run stopped at a value it could not use, with a notice.
-  void End(const FormView& form, bool refused);
+  void End(const FormView& form, bool refused, const std::string& pipe);
   // The gas and the gas state the run converted with.
   void UsedGasState(Gas gas, const GasState& state) {
     gas_ = gas;
@@ -32,6 +33,7 @@ class LastRun {
   bool Exists() const { return time_.isValid(); }
   bool Refused() const { return refused_; }
   const FormSnapshot& Fields() const { return fields_; }
+  const std::string& Pipe() const { return pipe_; }
   // The flow field the run led with; none when all six were empty.
   std::optional<Field> LeadingField() const { return leading_; }
   const std::vector<std::string>& Notices() const { return notices_; }
@@ -49,6 +51,7 @@ class LastRun {
  private:
   bool running_ = false;
   FormSnapshot fields_;
+  std::string pipe_;
   std::optional<Field> leading_;
   bool refused_ = false;
   std::vector<std::string> notices_;

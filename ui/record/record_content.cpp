@@ -3,6 +3,7 @@
 #include "core/field_number.h"
 #include "core/gas_state_line.h"
 #include "core/number_text.h"
+#include "core/reference_states.h"
 #include "core/reynolds_line.h"
 #include "core/sensor_options.h"
 #include "physics/reynolds.h"
@@ -47,7 +48,7 @@ QString ValuesTable(const RecordInput& input) {
   const GasState& state = input.run.GasStateOfRun();
   const GasStateRows gasState{state.gauge, GasStateValues(input.run.Fields(), input.run.GasOfRun(),
                                                           state, input.decimalSeparator)};
-  for (const ValueRow& row : ValueRows(input.run.Fields(), gasState)) {
+  for (const ValueRow& row : ValueRows(input.run.Fields(), {{}, {}, gasState})) {
     html +=
         QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td><td>%3</td><td>%4</td></tr>\n")
             .arg(Html(row.label), Html(row.value), Html(row.unit), Origin(row, input));
@@ -136,7 +137,12 @@ QString RecordHtml(const RecordInput& input) {
           Line("Letzte Rechnung", input.run.Time().toString(dateTime + ":ss")) +
           Line("Messstelle", input.notes.measuringPoint) + Line("Bemerkung", input.notes.remark) +
           "</table>\n";
-  html += Heading("Eingaben und Ergebnisse") + ValuesTable(input);
+  html += Heading("Eingaben und Ergebnisse") + ValuesTable(input) + "<table>\n";
+  if (!input.run.Pipe().empty()) html += Line("Rohr", QString::fromStdString(input.run.Pipe()));
+  html +=
+      Line("Normzustand",
+           QString::fromStdString(ReferenceStateText(input.run.Fields(), input.decimalSeparator))) +
+      "</table>\n";
   html += Heading("Profilfaktor und Sensor") + "<table>\n" + SensorSection(input) + "</table>\n";
   const GasState& state = input.run.GasStateOfRun();
   const ReynoldsLine reynolds =

@@ -33,10 +33,10 @@ inline constexpr const char* kRunRefused =
     "Die Rechnung endete mit einer Meldung; Ergebnisse fehlen (siehe „Meldungen der Rechnung“).";
 
 // The record of the last run as a German HTML page, black on white as paper is whatever the
-// screen's colours: notes, inputs and results with their units, the profile factor's source, the
-// sensor's limits, gas, Reynolds number and regime, the messages of the run in order, the constants
-// the figures rest on, and lines to sign. A run that stopped at a value it could not use is said so
-// at the top.
+// screen's colours: notes, inputs and results with their units, the pipe and the reference state,
+// the profile factor's source, the sensor's limits, gas, Reynolds number and regime, the messages
+// of the run in order, the constants the figures rest on, and lines to sign. A run that stopped at
+// a value it could not use is said so at the top.
 QString RecordHtml(const RecordInput& input);
 
 }  // namespace rivantix

@@ -40,16 +40,29 @@ QString Escaped(const QString& text) {
 
 }  // namespace
 
-std::vector<ValueRow> ValueRows(const FormView& form) {
+std::vector<ValueRow> ValueRows(const FormView& form, const ValueNotes& notes) {
   std::vector<ValueRow> rows;
   for (const design::TextBoxDesign& box : design::kTextBoxes) {
     rows.push_back(RowOf(form, box));
+    if (box.field == Field::txtDurchmesser && !notes.pipe.isEmpty()) {
+      rows.push_back({"Rohr", notes.pipe, {}, {}});
+    }
+    if (box.field == Field::txtNormtemperatur && !notes.referenceState.isEmpty()) {
+      rows.push_back({"Normzustand", notes.referenceState, {}, {}});
+    }
     if (box.field == Field::txtProfilfaktor) {
       const SensorRow* sensor = ProfileFactorSensor(form);
       rows.push_back({"Profilfaktor aus", sensor ? sensor->caption : "Eingabe", {}, {}});
     }
   }
   rows.push_back({"Signifikante Stellen", QString::number(form.DigitsPosition()), {}, {}});
+  for (ValueRow& row : rows) {
+    if (notes.gasState.gauge && row.field == Field::txtBetriebsdruck) row.unit = "bar ü";
+  }
+  for (const GasStateValue& value : notes.gasState.values) {
+    rows.push_back({QString::fromStdString(value.label), QString::fromStdString(value.value),
+                    QString::fromStdString(value.unit), std::nullopt, value.calculated});
+  }
   return rows;
 }
 
@@ -62,18 +75,6 @@ std::vector<ValueRow> FlowRows(const FormView& form, Gas gas, char decimalSepara
   return {{"Gas", DataOf(gas).name, {}, {}},
           {"Reynolds-Zahl", reynolds, "-", {}},
           {"Strömungsform", QString::fromStdString(line.regime), {}, {}}};
-}
-
-std::vector<ValueRow> ValueRows(const FormView& form, const GasStateRows& gasState) {
-  std::vector<ValueRow> rows = ValueRows(form);
-  for (ValueRow& row : rows) {
-    if (gasState.gauge && row.field == Field::txtBetriebsdruck) row.unit = "bar ü";
-  }
-  for (const GasStateValue& value : gasState.values) {
-    rows.push_back({QString::fromStdString(value.label), QString::fromStdString(value.value),
-                    QString::fromStdString(value.unit), std::nullopt, value.calculated});
-  }
-  return rows;
 }
 
 QString ValueTableText(const std::vector<ValueRow>& rows) {

@@ -28,13 +28,20 @@ struct GasStateRows {
   std::vector<GasStateValue> values;
 };
 
+// What the copy says besides the fields: the pipe the diameter was taken from (empty for none),
+// the reference state of the standard pressure and temperature, and the gas state.
+struct ValueNotes {
+  QString pipe;
+  QString referenceState;
+  GasStateRows gasState;
+};
+
 // Every field of the form in the window's order, with the profile factor's source (the sensor's
 // caption, or "Eingabe") after the profile factor, the units that the unit options set, and the
-// digits setting last.
-std::vector<ValueRow> ValueRows(const FormView& form);
-// The same with the gas state: the operating pressure in "bar ü" where it is a gauge pressure, and
-// the gas state's lines after the digits setting.
-std::vector<ValueRow> ValueRows(const FormView& form, const GasStateRows& gasState);
+// digits setting last; with notes, the pipe ("Rohr") after the diameter, the reference state
+// ("Normzustand") after the standard temperature, the operating pressure in "bar ü" where it is a
+// gauge pressure and the gas state's lines after the digits setting.
+std::vector<ValueRow> ValueRows(const FormView& form, const ValueNotes& notes = {});
 // The gas and, for the form's values, the Reynolds number and the flow regime (or why there is no
 // number), as the copy adds them last.
 std::vector<ValueRow> FlowRows(const FormView& form, Gas gas, char decimalSeparator,

@@ -1,12 +1,19 @@
 #include "ui/widgets/text_box.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <memory>
 
 namespace rivantix {
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
   setMaxLength(kMaxLength);
+}
+
+void TextBox::AddContextAction(QAction* action) {
+  contextActions_ << action;
 }
 
 void TextBox::focusInEvent(QFocusEvent* event) {
@@ -32,6 +39,15 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event) {
 void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
   QLineEdit::mouseDoubleClickEvent(event);
   if (event->button() == Qt::LeftButton) selectAll();
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event) {
+  const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  if (!contextActions_.isEmpty()) {
+    menu->addSeparator();
+    menu->addActions(contextActions_);
+  }
+  menu->exec(event->globalPos());
 }
 
 }  // namespace rivantix

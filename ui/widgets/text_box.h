@@ -9,7 +9,8 @@ namespace rivantix {
 // first and the click second (at the release of the button). Hidden and disabled boxes report
 // nothing; neither does a text written by the program, nor the window becoming active again.
 // A double-click selects the whole text: a number, or the web address, is one word.
-// It takes at most kMaxLength characters; a longer paste is cut there.
+// It takes at most kMaxLength characters; a longer paste is cut there. Its context menu is the
+// line edit's own, with the commands added by AddContextAction below a separator.
 class TextBox : public QLineEdit {
   Q_OBJECT
 
@@ -17,6 +18,8 @@ class TextBox : public QLineEdit {
   static constexpr int kMaxLength = 100;
 
   explicit TextBox(QWidget* parent);
+
+  void AddContextAction(QAction* action);
 
  signals:
   void clicked();
@@ -27,9 +30,11 @@ class TextBox : public QLineEdit {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   bool pressed_ = false;
+  QList<QAction*> contextActions_;
 };
 
 }  // namespace rivantix

@@ -9,9 +9,11 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 #include "core/calculation.h"
 #include "core/form_handlers.h"
+#include "core/reference_states.h"
 #include "core/reynolds_line.h"
 #include "core/sensor_options.h"
 #include "ui/chart/chart_state_of.h"
@@ -21,6 +23,7 @@
 #include "ui/form/form_design.h"
 #include "ui/form/twips.h"
 #include "ui/gas/gas_state_dialog.h"
+#include "ui/pipe/pipe_dialog.h"
 #include "ui/record/record_commands.h"
 #include "ui/record/value_table.h"
 #include "ui/widgets/palette_colours.h"
@@ -93,23 +96,29 @@ void FrmRivantix::BuildFrame() {
   };
   commands.exit = [this] { handlers_->cmdExit_Click(); };
   commands.copyValues = [this] { CopyAllValues(); };
+  commands.choosePipe = [this] { ChoosePipe(); };
   commands.chooseGas = [this](Gas) {
     ShowReynolds();
     ShowGasState();
   };
   commands.openGasState = [this] { OpenGasState(); };
+  commands.chooseReferenceState = [this](const ReferenceState& state) {
+    ChooseReferenceState(*form_, state, separator_);
+    ShowReferenceState();
+  };
   commands.showChart = [this] { chart_->Open(); };
   commands.showHelp = [this] { ShowHelp(); };
   commands.showAbout = [this] { ShowAbout(); };
-  menu_ = new MenuBar(commands, this);
+  menu_ = new MenuBar(commands, separator_, this);
   // Before any run there is nothing to record.
   menu_->PrintRecord()->setEnabled(false);
   menu_->SaveRecordPdf()->setEnabled(false);
   // A right click on the window's background, beside the form or on it, offers the copy as well.
   setContextMenuPolicy(Qt::ActionsContextMenu);
   addAction(menu_->CopyValues());
-  record_ =
-      new RecordCommands(*this, [this](const RecordNotes& notes) { return RecordPage(notes); });
+  form_->Box(Field::txtDurchmesser)->AddContextAction(menu_->ChoosePipe());
+  record_ = std::make_unique<RecordCommands>(
+      *this, [this](const RecordNotes& notes) { return RecordPage(notes); });
 
   status_ = new StatusLine(this);
   gasStateBar_ = new GasStateBar(this);
@@ -152,6 +161,14 @@ void FrmRivantix::BindFormEvents() {
   connect(form_, &FormArea::textBoxFocused, this, [this](Field field) {
     if (field == Field::txtProfilfaktor) handlers_->txtProfilfaktor_GotFocus();
   });
+  // A diameter typed by hand is no longer the pipe's, even the same number typed again.
+  connect(form_, &FormArea::textBoxEdited, this, [this](Field field) {
+    if (field == Field::txtDurchmesser) pipe_.Forget();
+  });
+  for (Field field : {Field::txtNormdruck, Field::txtNormtemperatur}) {
+    connect(form_->Box(field), &QLineEdit::textChanged, this, [this] { ShowReferenceState(); });
+  }
+  ShowReferenceState();
   connect(form_, &FormArea::digitsScrolled, this, [this] { handlers_->hscrollStellen_Scroll(); });
   connect(form_, &FormArea::digitsChanged, this, [this] { handlers_->hscrollStellen_Change(); });
   connect(form_, &FormArea::noticeShown, this,
@@ -173,7 +190,7 @@ void FrmRivantix::Calculate() {
   lastRun_.UsedGasState(menu_->ChosenGas(), gasState_);
   calculation_->cmdBerechnen_Click();
   form_->ForgetUndoHistory();
-  lastRun_.End(*form_, calculation_->Refused());
+  lastRun_.End(*form_, calculation_->Refused(), pipe_.Description(*form_));
   lineShowsRun_ = true;
   menu_->PrintRecord()->setEnabled(true);
   menu_->SaveRecordPdf()->setEnabled(true);
@@ -221,13 +238,36 @@ void FrmRivantix::ApplyGasState(const GasState& state) {
 void FrmRivantix::CopyAllValues() const {
   // The copy describes the fields as they are now, with the gas state in force; its values of the
   // gas state come from these fields.
-  const GasStateRows gasState{gasState_.gauge,
-                              GasStateValues(*form_, menu_->ChosenGas(), gasState_, separator_)};
-  std::vector<ValueRow> rows = ValueRows(*form_, gasState);
+  const ValueNotes notes{
+      QString::fromStdString(pipe_.Description(*form_)),
+      QString::fromStdString(ReferenceStateText(*form_, separator_)),
+      {gasState_.gauge, GasStateValues(*form_, menu_->ChosenGas(), gasState_, separator_)}};
+  std::vector<ValueRow> rows = ValueRows(*form_, notes);
   for (ValueRow& row : FlowRows(*form_, menu_->ChosenGas(), separator_, gasState_)) {
     rows.push_back(row);
   }
   QApplication::clipboard()->setMimeData(ValueTableMimeData(rows));
+}
+
+void FrmRivantix::ChoosePipe() {
+  if (pipeDialog_ == nullptr) {
+    pipeDialog_ = new PipeDialog(separator_, this);
+    connect(pipeDialog_, &QDialog::accepted, this, [this] { TakePipe(); });
+  }
+  pipeDialog_->open();
+}
+
+void FrmRivantix::TakePipe() {
+  const PipeChoice pipe = pipeDialog_->Choice();
+  if (!pipe.HasBore()) return;
+  const std::string written = pipe_.Take(*form_, pipe, separator_);
+  status_->ShowNote(
+      QStringLiteral("Rohr: %1; Innendurchmesser %2 mm übernommen")
+          .arg(QString::fromStdString(pipe_.Description(*form_)), QString::fromStdString(written)));
+}
+
+void FrmRivantix::ShowReferenceState() {
+  menu_->ShowReferenceState(ActiveReferenceState(*form_, separator_));
 }
 
 QString FrmRivantix::RecordPage(const RecordNotes& notes) const {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/gas_state.h"
+#include "core/pipe_choice.h"
 #include "ui/record/last_run.h"
 
 namespace rivantix {
@@ -16,6 +17,7 @@ class GasStateDialog;
 class HelpWindow;
 class MenuBar;
 class PfChartWindow;
+class PipeDialog;
 class RecordCommands;
 class StatusLine;
 struct RecordNotes;
@@ -49,6 +51,11 @@ class FrmRivantix : public QWidget {
   void OpenGasState();
   void ApplyGasState(const GasState& state);
   void CopyAllValues() const;
+  // "Rohrmaß…": the dialog, and the inner diameter of the pipe it gives written into the field.
+  void ChoosePipe();
+  void TakePipe();
+  // The menu's check mark follows the standard pressure and temperature fields.
+  void ShowReferenceState();
   QString RecordPage(const RecordNotes& notes) const;
   void ShowHelp();
   void ShowAbout();
@@ -65,13 +72,16 @@ class FrmRivantix : public QWidget {
   GasStateDialog* gasStateDialog_ = nullptr;
   HelpWindow* help_ = nullptr;
   PfChartWindow* chart_ = nullptr;
-  RecordCommands* record_ = nullptr;
+  PipeDialog* pipeDialog_ = nullptr;
   LastRun lastRun_;
   // Whether the status line describes the last run: from a run until "Löschen".
   bool lineShowsRun_ = false;
   GasState gasState_;
+  RememberedPipe pipe_;
   std::unique_ptr<Calculation> calculation_;
   std::unique_ptr<FormHandlers> handlers_;
+  // Not a QObject: the window owns it.
+  std::unique_ptr<RecordCommands> record_;
 };
 
 }  // namespace rivantix

@@ -13,18 +13,20 @@ constexpr const char* kHowTo = R"(<h3>Bedienung</h3>
 <li>Eine bekannte Strömungsgröße eingeben: punktuelle oder mittlere Geschwindigkeit oder
 Volumenstrom, im Betriebs- oder im Normzustand. Bei den thermischen Sensoren HD10 und HD20 wird
 die punktuelle Normgeschwindigkeit eingegeben, die sie messen.</li>
-<li>Den Rohrinnendurchmesser eingeben.</li>
+<li>Den Rohrinnendurchmesser eingeben, oder ihn mit „Bearbeiten – Rohrmaß…“ (Strg+D, auch im
+Kontextmenü des Felds) aus einer Rohrnorm übernehmen.</li>
 <li>Den Profilfaktor eingeben oder „Berechnung“ wählen und den Sensor anklicken. Ein Klick oder
 Tab ins Feld Profilfaktor schaltet auf „Eingabe“ und leert das Feld.</li>
 <li>Für die Umrechnung zwischen Betriebs- und Normzustand die vier Druck- und
-Temperaturwerte eingeben. Drücke sind absolut (bar abs.), nicht Überdruck.</li>
+Temperaturwerte eingeben; Normdruck und Normtemperatur auch über das Menü „Normzustand“. Drücke
+sind absolut (bar abs.), nicht Überdruck (siehe „Gaszustand“).</li>
 <li>„Rechnen“ drücken (Alt+R, oder die Eingabetaste irgendwo im Fenster). Die Ergebnisse werden
 auf die eingestellte Zahl signifikanter Stellen gerundet; der eingegebene Wert bleibt, wie er
 eingegeben wurde.</li>
 </ol>
 <p>Die Rechnung geht von dem Strömungsfeld aus, in das zuletzt geklickt oder getippt wurde. Ein
 Klick in ein Strömungsfeld leert die anderen fünf. „Löschen“ (Alt+L) leert alle Einträge außer
-sinnvollen Normwerten.</p>
+sinnvollen Normwerten; ein Normzustand aus dem Menü bleibt ganz stehen.</p>
 <h3>Meldungen</h3>
 <ul>
 <li>„Bitte nur positive Zahlenwerte eingeben!“: ein Wert ist negativ oder keine Zahl (etwa ein
@@ -40,6 +42,19 @@ als die Tabelle des Sensors; es gibt keinen Profilfaktor.</li>
 <li>„Die Temperaturbeständigkeit (Druckbeständigkeit) des Sensors ist überschritten!…“: eine
 Warnung; die Rechnung geht weiter.</li>
 </ul>
+<p><b>Rohrmaß.</b> Im Dialog „Rohrmaß“ Norm, Nennweite und Wanddicke wählen: Stahlrohr nach
+EN 10220 / ISO 4200 (vorgewählt die normale Wanddicke), Gewinderohr nach EN 10255 (Reihe M oder
+H), ASME B36.10M (Stahl, Schedules) und B36.19M (Edelstahl), Kupferrohr nach EN 1057, oder unter
+„Eigene Maße“ Außendurchmesser und Wanddicke eintippen. Der Dialog zeigt Außendurchmesser,
+Wanddicke und Innendurchmesser = Außendurchmesser − 2 × Wanddicke; „Übernehmen“ schreibt den
+Innendurchmesser ins Feld „Rohrinnendurchmesser Di“, sonst ändert sich nichts, und es wird nicht
+gerechnet. Solange das Feld diesen Wert enthält, nennen Protokoll und Kopie das Rohr; wer den
+Durchmesser von Hand ändert, rechnet mit einem eigenen Maß.</p>
+<p><b>Normzustand.</b> Das Menü „Normzustand“ setzt Normdruck und Normtemperatur auf DIN 1343
+(0 °C; 1,01325 bar), ISO 13443 (15 °C; 1,01325 bar), 20 °C; 1,01325 bar, ISO 1217 / ISO 8778
+(20 °C; 1 bar), US 60 °F; 14,696 psia (15,5556 °C; 1,01325 bar) oder die Anfangswerte 1,013 bar;
+0 °C. Ein Häkchen steht beim Normzustand, dessen Werte beide Felder genau enthalten. Protokoll und
+Kopie nennen den Normzustand.</p>
 <p>Die Statuszeile unter dem Formular zeigt nach jeder Rechnung die Reynolds-Zahl und die
 Strömungsform für das im Menü „Gas“ gewählte Gas. Die Profilfaktoren der Sensoren gelten für
 turbulente Strömung.</p>
@@ -65,7 +80,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
   text->setHtml(kHowTo);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(text);
-  resize(520, 560);
+  resize(560, 640);
 }
 
 QString AboutText() {

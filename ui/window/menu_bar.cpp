@@ -18,7 +18,8 @@ QAction* AddCommand(QMenu* menu, const QString& text, const QKeySequence& shortc
 
 }  // namespace
 
-MenuBar::MenuBar(const MenuCommands& commands, QWidget* parent) : QMenuBar(parent) {
+MenuBar::MenuBar(const MenuCommands& commands, char decimalSeparator, QWidget* parent)
+    : QMenuBar(parent) {
   setObjectName("menuBar");
   // The titles are drawn in the button text colour on the window's colour, which the window
   // fixes; the text takes the window's text colour, so that a dark theme leaves it readable.
@@ -40,6 +41,8 @@ MenuBar::MenuBar(const MenuCommands& commands, QWidget* parent) : QMenuBar(paren
   edit->setObjectName("mnuBearbeiten");
   copyValues_ =
       AddCommand(edit, "&Alle Werte kopieren", QKeySequence("Ctrl+Shift+C"), commands.copyValues);
+  choosePipe_ = AddCommand(edit, "Rohr&maß…", QKeySequence("Ctrl+D"), commands.choosePipe);
+  choosePipe_->setObjectName("actionRohrmass");
 
   QMenu* gas = addMenu("&Gas");
   gas->setObjectName("mnuGas");
@@ -58,6 +61,21 @@ MenuBar::MenuBar(const MenuCommands& commands, QWidget* parent) : QMenuBar(paren
   gasState_ = AddCommand(gas, "Gas&zustand…", QKeySequence("Ctrl+G"), commands.openGasState);
   gasState_->setObjectName("actionGaszustand");
 
+  // Checkable entries of which at most one is checked: the window checks the one whose texts the
+  // fields hold, so that typing, clearing or a run moves the mark as the fields change.
+  QMenu* reference = addMenu("&Normzustand");
+  reference->setObjectName("mnuNormzustand");
+  referenceStates_ = new QActionGroup(this);
+  referenceStates_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+  for (const ReferenceState& state : ReferenceStates()) {
+    QAction* action = reference->addAction(
+        QString::fromStdString(WithSeparator(state.menuText, decimalSeparator)));
+    action->setCheckable(true);
+    referenceStates_->addAction(action);
+    connect(action, &QAction::triggered, this,
+            [choose = commands.chooseReferenceState, &state] { choose(state); });
+  }
+
   QMenu* view = addMenu("&Ansicht");
   view->setObjectName("mnuAnsicht");
   AddCommand(view, "Profilfaktor-Kurven…", QKeySequence(Qt::CTRL | Qt::Key_K), commands.showChart)
@@ -66,7 +84,14 @@ MenuBar::MenuBar(const MenuCommands& commands, QWidget* parent) : QMenuBar(paren
   QMenu* help = addMenu("&Hilfe");
   help->setObjectName("mnuHilfe");
   AddCommand(help, "&Bedienung", QKeySequence(Qt::Key_F1), commands.showHelp);
-  AddCommand(help, "Über &Rivantix", QKeySequence(), commands.showAbout);
+  AddCommand(help, "Über R&ivantix", QKeySequence(), commands.showAbout);
+}
+
+void MenuBar::ShowReferenceState(const ReferenceState* active) {
+  const QList<QAction*> entries = referenceStates_->actions();
+  for (std::size_t i = 0; i < ReferenceStates().size(); ++i) {
+    entries[static_cast<qsizetype>(i)]->setChecked(&ReferenceStates()[i] == active);
+  }
 }
 
 Gas MenuBar::ChosenGas() const {

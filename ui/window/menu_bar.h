@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <functional>
 
+#include "core/reference_states.h"
 #include "physics/gas.h"
 
 class QAction;
@@ -16,31 +17,39 @@ struct MenuCommands {
   std::function<void()> saveRecordPdf;
   std::function<void()> exit;
   std::function<void()> copyValues;
+  std::function<void()> choosePipe;
   std::function<void(Gas)> chooseGas;
   std::function<void()> openGasState;
+  std::function<void(const ReferenceState&)> chooseReferenceState;
   std::function<void()> showChart;
   std::function<void()> showHelp;
   std::function<void()> showAbout;
 };
 
-// The window's menu bar: "&Datei", "B&earbeiten", "&Gas", "&Ansicht" and "&Hilfe".
+// The window's menu bar: "&Datei", "B&earbeiten", "&Gas", "&Normzustand", "&Ansicht" and
+// "&Hilfe". The reference states' entries show their numbers with the user's decimal separator.
 class MenuBar : public QMenuBar {
  public:
-  MenuBar(const MenuCommands& commands, QWidget* parent);
+  MenuBar(const MenuCommands& commands, char decimalSeparator, QWidget* parent);
 
   QAction* PrintRecord() const { return printRecord_; }
   QAction* SaveRecordPdf() const { return saveRecordPdf_; }
   QAction* CopyValues() const { return copyValues_; }
   QAction* GasState() const { return gasState_; }
+  QAction* ChoosePipe() const { return choosePipe_; }
   // The gas whose entry is checked; Luft at start.
   Gas ChosenGas() const;
+  // Checks the entry of the reference state the fields hold, and none for none.
+  void ShowReferenceState(const ReferenceState* active);
 
  private:
   QAction* printRecord_;
   QAction* saveRecordPdf_;
   QAction* copyValues_;
   QAction* gasState_;
+  QAction* choosePipe_;
   QActionGroup* gases_;
+  QActionGroup* referenceStates_;
 };
 
 }  // namespace rivantix

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
+#include <QTimer>
 
 #include "ui/widgets/palette_colours.h"
 
@@ -26,7 +27,10 @@ void Colour(QWidget& widget, const QColor& back, const QColor& text) {
 }  // namespace
 
 StatusLine::StatusLine(QWidget* parent)
-    : QWidget(parent), icon_(new QLabel(this)), text_(new QLabel(this)) {
+    : QWidget(parent),
+      icon_(new QLabel(this)),
+      text_(new QLabel(this)),
+      noteTime_(new QTimer(this)) {
   setObjectName("statusLine");
   setAutoFillBackground(true);
   setFixedHeight(kHeight);
@@ -41,9 +45,23 @@ StatusLine::StatusLine(QWidget* parent)
   layout->addWidget(icon_);
   layout->addWidget(text_, 1);
   Colour(*this, kWindowColour, kPlainText);
+  noteTime_->setSingleShot(true);
+  noteTime_->setInterval(kNoteMilliseconds);
+  connect(noteTime_, &QTimer::timeout, this, [this] { Show(line_); });
 }
 
 void StatusLine::ShowLine(const ReynoldsLine& line) {
+  line_ = line;
+  noteTime_->stop();
+  Show(line);
+}
+
+void StatusLine::ShowNote(const QString& note) {
+  Show({note.toStdString(), false});
+  noteTime_->start();
+}
+
+void StatusLine::Show(const ReynoldsLine& line) {
   const QString text = QString::fromStdString(line.text);
   text_->setText(text);
   text_->setAccessibleName(text);

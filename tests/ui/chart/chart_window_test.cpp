@@ -36,7 +36,7 @@ class ChartWindowTest : public WindowTest {
 };
 
 TEST_F(ChartWindowTest, OpensFromTheViewMenuAndFromCtrlK) {
-  QAction* view = window->Menus()->actions().at(3);
+  QAction* view = window->Menus()->actions().at(4);
   EXPECT_EQ(view->text(), "&Ansicht");
   QAction* curves = view->menu()->actions().at(0);
   EXPECT_EQ(curves->text(), "Profilfaktor-Kurven…");

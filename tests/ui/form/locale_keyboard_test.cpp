@@ -35,6 +35,7 @@ class KeyboardWindow : public ::testing::Test {
     window = std::make_unique<FrmRivantix>();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    watchdog.AllowDialog("dlgRohrmass");
   }
   void TearDown() override {
     EXPECT_EQ(watchdog.Pending(), 0u) << "An announced message box did not open";
@@ -157,6 +158,49 @@ TEST_P(RegionalSettings, ClearKeepsTheStandardPressureOfTheSetting) {
   TabToAndType("txtNormdruck", Num("1,014"), Qt::Key_Backtab);
   PressAccessKey(Qt::Key_L);
   EXPECT_EQ(Text("txtNormdruck"), Num("1,014"));
+}
+
+// Ctrl+D, the standard and size chosen with the keys, Return: the known case NPS 1 schedule 80,
+// 33.4 - 2 x 4.55 = 24.3 mm, written with the setting's separator. Alt+N and D choose DIN 1343.
+// Nothing else changes, and no run starts.
+TEST_P(RegionalSettings, PipeDialogAndReferenceStateWriteWithTheSettingsSeparator) {
+  TabToAndType("txtvbp", "5");
+  QStringList before;
+  for (QLineEdit* box : window->findChildren<QLineEdit*>()) before << box->text();
+
+  Key(Qt::Key_D, Qt::ControlModifier);
+  QWidget* dialog = Find("dlgRohrmass");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+  ASSERT_TRUE(
+      QTest::qWaitFor([dialog] { return dialog->isAncestorOf(QApplication::focusWidget()); }));
+  Key(Qt::Key_Down);  // EN 10255
+  Key(Qt::Key_Down);  // ASME B36.10M, NPS 4 as the size nearest DN 100
+  Key(Qt::Key_W, Qt::AltModifier);
+  for (int i = 0; i < 7; ++i) Key(Qt::Key_Up);  // NPS 1
+  Key(Qt::Key_D, Qt::AltModifier);
+  Key(Qt::Key_Down);  // schedule 80 / XS after 40 / STD
+  Key(Qt::Key_Return);
+  EXPECT_FALSE(dialog->isVisible());
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  EXPECT_EQ(Text("txtDurchmesser"), Num("24,3"));
+
+  Key(Qt::Key_N, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_D);
+  EXPECT_EQ(Text("txtNormdruck"), Num("1,01325"));
+  EXPECT_EQ(Text("txtNormtemperatur"), "0");
+
+  QStringList after;
+  for (QLineEdit* box : window->findChildren<QLineEdit*>()) after << box->text();
+  const QStringList changed{Num("24,3"), Num("1,01325")};
+  for (qsizetype i = 0; i < before.size(); ++i) {
+    if (before[i] != after[i]) {
+      EXPECT_TRUE(changed.contains(after[i])) << after[i].toStdString();
+    }
+  }
+  EXPECT_EQ(Text("txtvbm"), "") << "no run";
+  EXPECT_TRUE(watchdog.Seen().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(German, RegionalSettings,

@@ -39,6 +39,7 @@ TEST_F(CopyValuesTest, PutsEveryFieldWithItsUnitOnTheClipboardAsTheWindowShowsIt
       "Betriebstemperatur\t20\t°C",
       "Normdruck\t1,013\tbar abs.",
       "Normtemperatur\t0\t°C",
+      "Normzustand\t1,013 bar, 0 °C (eigene Angabe)\t",
       "Signifikante Stellen\t8\t",
       "Gas\tLuft\t",
       "Reynolds-Zahl\t83400\t-",
@@ -62,21 +63,22 @@ TEST_F(CopyValuesTest, FollowsTheRegionalSettingsTheUnitsTheDigitsAndTheProfileF
   window->Menus()->setFocus();  // the command works wherever the focus is
   Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   const QStringList lines = ClipboardLines();
-  ASSERT_EQ(lines.size(), 17);
+  ASSERT_EQ(lines.size(), 18);
   EXPECT_EQ(lines[0], "punktuelle Betriebsgeschwindigkeit\t5\tm/s");
   EXPECT_EQ(lines[2], "Betriebsvolumenstrom\t" + Text("txtVb") + "\tl/min");
   EXPECT_TRUE(lines[2].contains("2000.409")) << lines[2].toStdString();
   EXPECT_EQ(lines[7], "Profilfaktor\t0.8\t-");
   EXPECT_EQ(lines[8], "Profilfaktor aus\tEingabe\t");
   EXPECT_EQ(lines[11], "Normdruck\t1.013\tbar abs.");
-  EXPECT_EQ(lines[13], "Signifikante Stellen\t7\t");
+  EXPECT_EQ(lines[13], "Normzustand\t1.013 bar, 0 °C (eigene Angabe)\t");
+  EXPECT_EQ(lines[14], "Signifikante Stellen\t7\t");
   // The Reynolds number of the values as they are now: 4.245 m/s, 100 mm, 3 bar, 20 °C.
-  EXPECT_EQ(lines[15], "Reynolds-Zahl\t83400\t-");
+  EXPECT_EQ(lines[16], "Reynolds-Zahl\t83400\t-");
 
   Command("Helium")->trigger();
   Box("txtDurchmesser")->clear();
   Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(ClipboardLines().mid(14), QStringList({"Gas\tHelium\t", "Reynolds-Zahl\t\t-",
+  EXPECT_EQ(ClipboardLines().mid(15), QStringList({"Gas\tHelium\t", "Reynolds-Zahl\t\t-",
                                                    "Strömungsform\tRohrinnendurchmesser fehlt\t"}));
   EXPECT_TRUE(ClipboardHtml().contains("<td>Betriebsvolumenstrom</td><td>" + Text("txtVb") +
                                        "</td><td>l/min</td>"));

@@ -60,6 +60,7 @@ TEST_F(RecordTest, ShowsEveryInputResultAndUnitOfTheLastRun) {
            "Normdruck 1,013 bar abs.",
            "Normtemperatur 0 °C",
            "Signifikante Stellen 8",
+           "Normzustand: 1,013 bar, 0 °C (eigene Angabe)",
            "Profilfaktor: Sensor PW25, aus Tabelle",
            "Grenzen des Sensors: -40 bis 550 °C, höchstens 11 bar",
            "Betriebswerte: Temperatur innerhalb, Druck innerhalb der Grenzen",
@@ -155,7 +156,7 @@ TEST(RecordPage, TheLongestNotesKeepEveryResultOnThePage) {
   LastRun run(',');
   run.Begin(Field::txtvbp);
   calculation.cmdBerechnen_Click();
-  run.End(form, false);
+  run.End(form, false, "");
   const RecordNotes notes{QString(kMeasuringPointLength, 'W'),
                           QString(kRemarkLength / 2, 'W') + QString(kRemarkLength / 2, 'm')};
   const QString path = folder.filePath("long.pdf");
@@ -221,11 +222,37 @@ TEST_F(RecordTest, SaysWhenAFieldOrOptionChangedAfterTheRun) {
   EXPECT_TRUE(Record().contains("Eingaben nach der letzten Rechnung geändert"));
 }
 
+// The pipe the diameter was taken from and the reference state chosen, as they were at the run.
+TEST_F(RecordTest, NamesThePipeAndTheReferenceStateOfTheRun) {
+  watchdog.AllowDialog("dlgRohrmass");
+  Press(Qt::Key_D, Qt::ControlModifier);  // the dialog's first offer: DN 100 of EN 10220
+  QWidget* dialog = Find("dlgRohrmass");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+  ASSERT_TRUE(
+      QTest::qWaitFor([dialog] { return dialog->isAncestorOf(QApplication::focusWidget()); }));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ASSERT_EQ(Text("txtDurchmesser"), "107,1");
+  Command("DIN 1343 (0 °C; 1,01325 bar)")->trigger();
+  Type("txtvbp", "5");
+  Click(Find("cmdBerechnen"));
+  const QString text = Record();
+  for (const char* expected :
+       {"Rohrinnendurchmesser Di 107,1 mm Eingabe", "Rohr: EN 10220, 114,3 × 3,6 mm, DN 100",
+        "Normzustand: DIN 1343, 0 °C, 1,01325 bar"}) {
+    EXPECT_TRUE(text.contains(expected)) << expected << "\nin: " << text.toStdString();
+  }
+  // Typed over after the run, the record still describes the run.
+  Type("txtDurchmesser", "0");
+  EXPECT_TRUE(Record().contains("Rohr: EN 10220, 114,3 × 3,6 mm, DN 100"));
+  Click(Find("cmdBerechnen"));
+  EXPECT_FALSE(Record().contains("Rohr:"));
+}
+
 TEST(RecordPage, ShowsTheNotesAsTheUserTypedThem) {
   MemoryForm form(',');
   LastRun run(',');
   run.Begin(std::nullopt);
-  run.End(form, false);
+  run.End(form, false, "");
   const QString html = RecordHtml({run,
                                    Gas::Luft,
                                    ',',
@@ -245,7 +272,7 @@ TEST(RecordPage, FillsOneA4PageOnAPrinterAsInThePdf) {
   LastRun run(',');
   run.Begin(std::nullopt);
   for (const std::string& message : form.messages) run.Noticed(message);
-  run.End(form, false);
+  run.End(form, false, "");
   const QString html = RecordHtml({run, Gas::Luft, ',', {"Messstelle", "Bemerkung"}, true, {}});
 
   QPrinter printer(QPrinter::HighResolution);

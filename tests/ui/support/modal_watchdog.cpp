@@ -56,6 +56,7 @@ void ModalWatchdog::Poll() {
   QWidget* modal = QApplication::activeModalWidget();
   if (modal == nullptr || !modal->isVisible()) return;
   auto* box = qobject_cast<QMessageBox*>(modal);
+  if (box == nullptr && allowed_.contains(modal->objectName())) return;
   if (box == nullptr) {
     ADD_FAILURE() << "Unexpected modal window " << modal->objectName().toStdString();
     modal->close();

@@ -21,7 +21,8 @@ struct SeenBox {
 
 // Watches for modal boxes while it lives, so that no test can hang on one. It answers each box
 // that a test announced and records what the box showed; any other modal box fails the test and
-// is closed with its No, Cancel or only button.
+// is closed with its No, Cancel or only button. A dialog of the program's own that a test drives
+// itself is left alone once the test allows it by its object name.
 class ModalWatchdog {
  public:
   ModalWatchdog();
@@ -30,6 +31,8 @@ class ModalWatchdog {
   void Expect(QMessageBox::StandardButton answer);
   // The next box is expected and answered with the Return key, which presses its default button.
   void ExpectReturnKey();
+  // Modal dialogs of this object name are the test's to drive and close.
+  void AllowDialog(const QString& objectName) { allowed_ << objectName; }
 
   const std::vector<SeenBox>& Seen() const { return seen_; }
   // The texts of the expected boxes seen so far, in order.
@@ -44,6 +47,7 @@ class ModalWatchdog {
   // An empty answer stands for the Return key.
   std::deque<std::optional<QMessageBox::StandardButton>> answers_;
   std::vector<SeenBox> seen_;
+  QStringList allowed_;
 };
 
 }  // namespace rivantix::test

@@ -22,7 +22,8 @@ TEST_F(MenuTest, HasItsMenusWithAccessKeysApartFromTheButtons) {
     titles << menu->text();
     keys << AccessKey(menu->text());
   }
-  EXPECT_EQ(titles, (QStringList{"&Datei", "B&earbeiten", "&Gas", "&Ansicht", "&Hilfe"}));
+  EXPECT_EQ(titles,
+            (QStringList{"&Datei", "B&earbeiten", "&Gas", "&Normzustand", "&Ansicht", "&Hilfe"}));
   for (QPushButton* button : window->findChildren<QPushButton*>()) {
     keys << AccessKey(button->text());
   }
@@ -45,12 +46,27 @@ TEST_F(MenuTest, HasItsMenusWithAccessKeysApartFromTheButtons) {
   }
 }
 
+// Within a menu, each key that an entry marks opens only that entry.
+TEST_F(MenuTest, EntriesOfAMenuHaveDifferentAccessKeys) {
+  for (QAction* title : window->Menus()->actions()) {
+    QList<QChar> keys;
+    for (QAction* entry : title->menu()->actions()) {
+      const QChar key = AccessKey(entry->text());
+      if (key.isNull()) continue;
+      EXPECT_FALSE(keys.contains(key))
+          << title->text().toStdString() << ": " << entry->text().toStdString();
+      keys << key;
+    }
+  }
+}
+
 TEST_F(MenuTest, CommandsCarryTheirShortcuts) {
   const std::vector<std::pair<QString, QKeySequence>> commands{
       {"Protokoll drucken…", QKeySequence("Ctrl+P")},
       {"Protokoll als PDF speichern…", QKeySequence("Ctrl+Shift+P")},
       {"Beenden", QKeySequence("Ctrl+Q")},
       {"Alle Werte kopieren", QKeySequence("Ctrl+Shift+C")},
+      {"Rohrmaß…", QKeySequence("Ctrl+D")},
       {"Profilfaktor-Kurven…", QKeySequence("Ctrl+K")},
       {"Bedienung", QKeySequence(Qt::Key_F1)},
       {"Über Rivantix", QKeySequence()},
@@ -105,7 +121,10 @@ TEST_F(MenuTest, F1ShowsTheHowToBesideTheWindow) {
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());
   EXPECT_FALSE(help->isModal());
-  EXPECT_TRUE(Find<QTextEdit>("txtBedienung")->toPlainText().contains("Rechnen"));
+  const QString howTo = Find<QTextEdit>("txtBedienung")->toPlainText();
+  for (const char* topic : {"Rechnen", "Rohrmaß", "Eigene Maße", "Normzustand", "DIN 1343"}) {
+    EXPECT_TRUE(howTo.contains(topic)) << topic;
+  }
   help->close();
 }
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+
+#include "core/pipe_choice.h"
+
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace rivantix {
+
+// "Rohrmaß": the user picks a standard, a nominal size and a wall, or types an outside diameter
+// and a wall ("Eigene Maße"), and sees outside diameter, wall and inner diameter. It decides
+// nothing about the window: "Übernehmen" accepts the dialog, and the window takes Choice(). It
+// keeps its choice between openings.
+class PipeDialog : public QDialog {
+ public:
+  PipeDialog(char decimalSeparator, QWidget* parent);
+
+  // The pipe as the dialog shows it now; without a bore while the own dimensions make no pipe.
+  PipeChoice Choice() const;
+
+ private:
+  void BuildChoices();
+  void BuildResult();
+  // A standard chosen: its sizes, the one nearest the outside diameter shown before selected.
+  void StandardChosen();
+  // A size chosen: its walls, the default selected.
+  void SizeChosen();
+  void ShowDimensions();
+  const PipeTable* ChosenTable() const;
+  QString Millimetres(double value) const;
+
+  char separator_;
+  QFormLayout* layout_ = nullptr;
+  QComboBox* standard_ = nullptr;
+  QComboBox* size_ = nullptr;
+  QComboBox* wall_ = nullptr;
+  QLineEdit* ownOutside_ = nullptr;
+  QLineEdit* ownWall_ = nullptr;
+  QLabel* outside_ = nullptr;
+  QLabel* wallShown_ = nullptr;
+  QLabel* inner_ = nullptr;
+  QPushButton* take_ = nullptr;
+  double lastOutside_ = 0.0;
+};
+
+}  // namespace rivantix
