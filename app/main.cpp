@@ -4,6 +4,7 @@
 #include "app/application_identity.h"
 #include "app/command_line.h"
 #include "app/german_translation.h"
+#include "ui/window/application_style.h"
 #include "ui/window/frm_rivantix.h"
 
 int main(int argc, char* argv[]) {
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
   }
   QApplication application(argc, argv);
   rivantix::ProcessCommandLine(application);
+  QApplication::setStyle(new rivantix::ApplicationStyle);
   QApplication::setWindowIcon(rivantix::ApplicationIcon());
   if (!rivantix::InstallGermanTranslation(application)) {
     std::fputs("Qt's German translation (qtbase_de.qm) is missing; buttons stay in English.\n",

@@ -4,6 +4,8 @@
 // and memory there; the program loads them on first use instead:
 //   Qt PrintSupport   printing the record (the record's module)
 //   Qt Charts         the profile factor curves (the chart's module)
+//   image format and icon engine plugins, and Qt SVG with them: reading a picture whose format
+//                     Qt must guess, or an icon from a file (the menu bar's hidden button did)
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -14,7 +16,8 @@
 
 namespace {
 
-constexpr const char* kNotAtStart[] = {"libQt6PrintSupport.so", "libQt6Charts.so"};
+constexpr const char* kNotAtStart[] = {"libQt6PrintSupport.so", "libQt6Charts.so", "libQt6Svg.so",
+                                       "/imageformats/", "/iconengines/"};
 
 [[noreturn]] void CheckLibraries() {
   QFile maps(QStringLiteral("/proc/self/maps"));
