@@ -55,7 +55,7 @@ class FrmRivantix : public QWidget {
   StatusLine* status_ = nullptr;
   HelpWindow* help_ = nullptr;
   PfChartWindow* chart_ = nullptr;
-  RecordCommands* record_ = nullptr;
+  std::unique_ptr<RecordCommands> record_;
   LastRun lastRun_;
   std::unique_ptr<Calculation> calculation_;
   std::unique_ptr<FormHandlers> handlers_;
