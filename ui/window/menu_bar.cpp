@@ -29,17 +29,18 @@ MenuBar::MenuBar(const MenuCommands& commands, QWidget* parent) : QMenuBar(paren
 
   QMenu* file = addMenu("&Datei");
   file->setObjectName("mnuDatei");
-  printRecord_ =
-      AddCommand(file, "Protokoll &drucken…", QKeySequence("Ctrl+P"), commands.printRecord);
-  saveRecordPdf_ = AddCommand(file, "Protokoll als &PDF speichern…", QKeySequence("Ctrl+Shift+P"),
-                              commands.saveRecordPdf);
+  printRecord_ = AddCommand(file, "Protokoll &drucken…", QKeySequence(Qt::CTRL | Qt::Key_P),
+                            commands.printRecord);
+  saveRecordPdf_ =
+      AddCommand(file, "Protokoll als &PDF speichern…",
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), commands.saveRecordPdf);
   file->addSeparator();
-  AddCommand(file, "B&eenden", QKeySequence("Ctrl+Q"), commands.exit);
+  AddCommand(file, "B&eenden", QKeySequence(Qt::CTRL | Qt::Key_Q), commands.exit);
 
   QMenu* edit = addMenu("B&earbeiten");
   edit->setObjectName("mnuBearbeiten");
-  copyValues_ =
-      AddCommand(edit, "&Alle Werte kopieren", QKeySequence("Ctrl+Shift+C"), commands.copyValues);
+  copyValues_ = AddCommand(edit, "&Alle Werte kopieren",
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), commands.copyValues);
 
   QMenu* gas = addMenu("&Gas");
   gas->setObjectName("mnuGas");

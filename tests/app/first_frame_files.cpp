@@ -1,11 +1,12 @@
 // Linked beside the program's unchanged main(): once the window has put its first frame on the
-// screen, looks through the libraries mapped into the process and ends it, with status 1 when one
-// of them is a library that the start must not load. Each was loaded at start once and cost time
+// screen, looks through the files mapped into the process and ends it, with status 1 when one of
+// them is a file that the start must not load. Each was loaded at start once and cost time
 // and memory there; the program loads them on first use instead:
 //   Qt PrintSupport   printing the record (the record's module)
 //   Qt Charts         the profile factor curves (the chart's module)
 //   image format and icon engine plugins, and Qt SVG with them: reading a picture whose format
 //                     Qt must guess, or an icon from a file (the menu bar's hidden button did)
+//   Qt's German translation, read when Qt first asks for one of its texts
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr const char* kNotAtStart[] = {"libQt6PrintSupport.so", "libQt6Charts.so", "libQt6Svg.so",
-                                       "/imageformats/", "/iconengines/"};
+                                       "/imageformats/",        "/iconengines/",   "qtbase_de.qm"};
 
 [[noreturn]] void CheckLibraries() {
   QFile maps(QStringLiteral("/proc/self/maps"));
@@ -27,9 +28,9 @@ constexpr const char* kNotAtStart[] = {"libQt6PrintSupport.so", "libQt6Charts.so
   }
   const QByteArray mapped = maps.readAll();
   int found = 0;
-  for (const char* library : kNotAtStart) {
-    if (mapped.contains(library)) {
-      std::fprintf(stderr, "loaded before the first frame: %s\n", library);
+  for (const char* file : kNotAtStart) {
+    if (mapped.contains(file)) {
+      std::fprintf(stderr, "loaded before the first frame: %s\n", file);
       ++found;
     }
   }
