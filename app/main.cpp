@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QThreadPool>
 #include <cstdio>
 
 #include "app/application_identity.h"
@@ -20,6 +21,11 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   rivantix::ProcessCommandLine(application);
   QApplication::setStyle(new rivantix::ApplicationStyle);
+  // Qt's painter hands long runs of antialiased spans to the global thread pool in parts; for the
+  // window's first frame (lines of the digits scroll bar) that started as many threads as the
+  // machine has cores, and the frame waited for them. One thread paints the same and is started
+  // sooner; the program has no work of its own for the pool.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   QApplication::setWindowIcon(rivantix::ApplicationIcon());
   if (!rivantix::InstallGermanTranslation(application)) {
     std::fputs("Qt's German translation (qtbase_de.qm) is missing; buttons stay in English.\n",
