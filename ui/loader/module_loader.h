@@ -18,7 +18,8 @@ QStringList ModulePaths(const QString& fileName);
 // The plugin's object in the module file at `path` if it offers the interface `iid`. Else null,
 // and `errors` gets one line that names the file and says why: the file cannot be loaded, holds no
 // plugin, or a plugin of another interface (a module of another version of the program, or not
-// one of its modules at all). The program calls nothing in a plugin of another interface.
+// one of its modules at all). Of a plugin of another interface the program asks nothing beyond
+// what every Qt plugin answers.
 QObject* LoadModuleObject(const QString& path, const char* iid, QStringList& errors);
 
 // The same as the interface `Interface`, declared with Q_DECLARE_INTERFACE.
