@@ -7,8 +7,9 @@
 #      resident memory, over repeated whole-process runs, beside a bare Qt window;
 #   3. memory: the resident memory over 1,000 pastes of the longest text a field takes, each
 #      followed by a run.
-# STARTUP_RUNS sets the number of start-up runs (default 30). Arguments go to the core benchmark,
-# e.g. ./bench.sh --benchmark_filter=CalculationRun
+# STARTUP_RUNS sets the number of start-up runs (default 30); STARTUP_FURTHER_PROBES, a list of
+# further start-up probes (such as an earlier build's, copied aside), which take their turns with
+# the others. Arguments go to the core benchmark, e.g. ./bench.sh --benchmark_filter=CalculationRun
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -27,8 +28,9 @@ runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
 probes=build/bench/bench
+# shellcheck disable=SC2086  # the further probes are a list
 "$probes/startup_bench" "${STARTUP_RUNS:-30}" "$probes/rivantix_startup_probe" \
-  "$probes/bare_window_probe" "$probes/bare_text_window_probe"
+  "$probes/bare_window_probe" "$probes/bare_text_window_probe" ${STARTUP_FURTHER_PROBES:-}
 
 echo "== memory over pastes"
 "$probes/paste_memory_bench" 1000 2>/dev/null  # the offscreen platform warns on every notice

@@ -1,25 +1,22 @@
 #include "app/application_identity.h"
 
-#include <QDir>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QPixmap>
 #include "core/version.h"
+#include "ui/widgets/pixel_picture.h"
 
 namespace rivantix {
 
+// One picture per size, as pixels (app/CMakeLists.txt).
+extern const PixelPicture* const kApplicationIconPixels[];
+
 namespace {
 
-// One picture per size, each in a folder named after its size (":/rivantix/icons/16x16/...").
-// Read with the built-in PNG reader only: looking for image format plugins would cost more at
-// start-up than reading the pictures.
 QIcon BuiltInIcon() {
   QIcon icon;
-  const QDir sizes(":/rivantix/icons");
-  for (const QString& size : sizes.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    QImageReader reader(sizes.filePath(size + "/rivantix.png"), "png");
-    reader.setAutoDetectImageFormat(false);
-    icon.addPixmap(QPixmap::fromImage(reader.read()));
+  for (const PixelPicture* const* picture = kApplicationIconPixels; *picture != nullptr;
+       ++picture) {
+    icon.addPixmap(QPixmap::fromImage((*picture)->Image()));
   }
   return icon;
 }

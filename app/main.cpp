@@ -1,10 +1,12 @@
 #include <QApplication>
+#include <QThreadPool>
 #include <cstdio>
 
 #include "app/application_identity.h"
 #include "app/command_line.h"
 #include "app/display.h"
 #include "app/german_translation.h"
+#include "ui/window/application_style.h"
 #include "ui/window/frm_rivantix.h"
 
 int main(int argc, char* argv[]) {
@@ -22,6 +24,12 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   QApplication application(argc, argv);
+  QApplication::setStyle(new rivantix::ApplicationStyle);
+  // Qt's painter hands long runs of antialiased spans to the global thread pool in parts; for the
+  // window's first frame (lines of the digits scroll bar) that started as many threads as the
+  // machine has cores, and the frame waited for them. One thread paints the same and is started
+  // sooner; the program has no work of its own for the pool.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   QApplication::setWindowIcon(rivantix::ApplicationIcon());
   if (!rivantix::InstallGermanTranslation(application)) {
     std::fputs("Qt's German translation (qtbase_de.qm) is missing; buttons stay in English.\n",

@@ -1,8 +1,10 @@
 // Start-up benchmark: starts the Rivantix probe and the bare-window probes one after the other,
 // many times, and reports for each the time from starting the process to its first frame and the
-// peak resident memory, with the ratio and the difference to the bare window. The bare window
-// with one line of text shows what is left once the font database is set up in both.
-//   startup_bench RUNS RIVANTIX_PROBE BARE_PROBE [BARE_TEXT_PROBE]
+// peak resident memory, with the ratio and the difference to the bare windows. The bare window
+// with one line of text shows what is left once the font database is set up in both; the goals
+// are set against it. Further probes, such as an earlier build's, take their turns with the others
+// and are reported by their paths.
+//   startup_bench RUNS RIVANTIX_PROBE BARE_PROBE [BARE_TEXT_PROBE [FURTHER_PROBE ...]]
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -18,6 +20,10 @@
 extern char** environ;
 
 namespace {
+
+// The goals against the bare window with one line of text.
+constexpr double kGoalRatio = 1.10;
+constexpr double kGoalExtraMiB = 2;
 
 struct Sample {
   double milliseconds;
@@ -86,20 +92,35 @@ void Print(const char* name, const Summary& s) {
   std::printf("%-26s %10.1f %8.1f %8.1f %16.1f\n", name, s.medianMs, s.minMs, s.maxMs, s.peakMiB);
 }
 
-void Compare(const char* baseline, const Summary& ours, const Summary& base) {
-  const double ratio = ours.medianMs / base.medianMs;
-  const double extra = ours.peakMiB - base.peakMiB;
-  std::printf(
-      "against the %s: time ratio %.2f (goal at most 1.15: %s), extra peak memory %.1f MiB "
-      "(goal at most 3 MiB: %s)\n",
-      baseline, ratio, ratio <= 1.15 ? "met" : "missed", extra, extra <= 3 ? "met" : "missed");
+// The ratio of the medians, and the median of the ratios of each run to the baseline's run in the
+// same turn, which drift of the machine's load touches less.
+void Compare(const char* baseline, const std::vector<Sample>& ours, const std::vector<Sample>& base,
+             bool withGoals) {
+  const Summary o = Summarise(ours);
+  const Summary b = Summarise(base);
+  std::vector<double> turns;
+  for (std::size_t i = 0; i < ours.size(); ++i) {
+    turns.push_back(ours[i].milliseconds / base[i].milliseconds);
+  }
+  const double ratio = o.medianMs / b.medianMs;
+  const double extra = o.peakMiB - b.peakMiB;
+  std::printf("against the %s: time ratio %.2f (in turns %.2f), extra peak memory %.1f MiB",
+              baseline, ratio, Median(turns), extra);
+  if (withGoals) {
+    std::printf(" (goals at most %.2f: %s, at most %.0f MiB: %s)", kGoalRatio,
+                ratio <= kGoalRatio ? "met" : "missed", kGoalExtraMiB,
+                extra <= kGoalExtraMiB ? "met" : "missed");
+  }
+  std::printf("\n");
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc < 4) {
-    std::fprintf(stderr, "usage: %s RUNS RIVANTIX_PROBE BARE_PROBE [BARE_TEXT_PROBE]\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s RUNS RIVANTIX_PROBE BARE_PROBE [BARE_TEXT_PROBE [FURTHER_PROBE ...]]\n",
+                 argv[0]);
     return 2;
   }
   const int runs = std::atoi(argv[1]);
@@ -122,7 +143,11 @@ int main(int argc, char* argv[]) {
   Print("bare Qt window", summaries[1]);
   if (summaries.size() > 2) Print("bare Qt window with text", summaries[2]);
   Print("Rivantix", summaries[0]);
-  Compare("bare window", summaries[0], summaries[1]);
-  if (summaries.size() > 2) Compare("bare window with text", summaries[0], summaries[2]);
+  for (std::size_t p = 3; p < programs.size(); ++p) Print(programs[p], summaries[p]);
+  Compare("bare window", samples[0], samples[1], false);
+  if (samples.size() > 2) Compare("bare window with text", samples[0], samples[2], true);
+  for (std::size_t p = 3; p < programs.size(); ++p) {
+    Compare(programs[p], samples[0], samples[p], false);
+  }
   return 0;
 }

@@ -12,7 +12,7 @@ flags() { dpkg-buildflags --get "$1"; }
 
 rm -f build/deb/rivantix_*.deb
 # The flags are passed on every call, not only read from the environment at the first configure,
-# so that an existing build folder takes them too. The chart module goes into the multiarch library
+# so that an existing build folder takes them too. The modules go into the multiarch library
 # folder, where a private module of a package belongs (and which needs no ldconfig).
 cmake -S . -B build/deb -DCMAKE_BUILD_TYPE=Release -DRIVANTIX_UI=ON -DRIVANTIX_TESTS=OFF \
   -DCMAKE_CXX_FLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS)" \

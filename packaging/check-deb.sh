@@ -3,7 +3,7 @@
 # apt-get and checks the installed program: the desktop entry and the metainfo validate, the
 # entry's Exec line finds the program, the icon is in the theme, the manual page is found, the
 # program answers --version and says that it found no display without one, and started from the
-# entry under Xvfb it is still running after a few seconds.
+# entry under Xvfb it is still running after a few seconds and finds its two modules.
 #
 #   packaging/check-deb.sh           on a Debian 12 machine, as root or with sudo
 #   packaging/check-deb.sh --fresh   only on a throwaway machine: removes the build packages again
@@ -32,7 +32,7 @@ if [ "$fresh" -eq 1 ]; then
     exit 1
   fi
 fi
-ensure_packages xvfb desktop-file-utils appstream man-db
+ensure_packages xvfb xdotool desktop-file-utils appstream man-db
 "${sudo[@]}" apt-get install -y -q "./$deb"
 
 app_id=example.vestrano.Rivantix
@@ -77,6 +77,27 @@ if ! kill -0 "$program" 2>/dev/null; then
   exit 1
 fi
 echo "the installed program is running under Xvfb after 5 s (pid $program)"
+# It finds its modules in the library folder: Ctrl+K opens the profile factor curves (the chart
+# module), and after a calculation Ctrl+Shift+P asks for the record's notes (the record module;
+# without it a notice says that the record cannot be put out).
+x() { env DISPLAY="$display" xdotool "$@"; }
+shown() { x search --onlyvisible --name "^$1\$" >/dev/null; }
+window=$(x search --sync --onlyvisible --name "Rivantix 2.2" | head -1)
+x windowfocus --sync "$window" key ctrl+k
+sleep 3
+shown "Profilfaktor-Kurven" ||
+  { echo "Ctrl+K opened no chart: is the chart module installed?" >&2; exit 1; }
+echo "the installed program opens its profile factor curves (the chart module)"
+x windowfocus --sync "$window" type 5
+x key Tab Tab Tab Tab Tab
+x type 100
+x key alt+r
+sleep 1
+x windowfocus --sync "$window" key ctrl+shift+p
+sleep 3
+shown "Berechnungsprotokoll" ||
+  { echo "Ctrl+Shift+P asked for no notes: is the record module installed?" >&2; exit 1; }
+echo "the installed program asks for a record's notes (the record module)"
 [ -s /tmp/rivantix-run.log ] && { echo "its output:"; cat /tmp/rivantix-run.log; }
 if grep -q "qtbase_de.qm" /tmp/rivantix-run.log; then
   echo "the program found no German translation for its message boxes" >&2

@@ -1,5 +1,5 @@
 # Installs the build into PREFIX and checks that every file lands in its standard place.
-# Called by ctest with BUILD_DIR, PREFIX, APP_ID, ICON_SIZES and CHART_MODULE (relative to PREFIX).
+# Called by ctest with BUILD_DIR, PREFIX, APP_ID, ICON_SIZES and MODULES (relative to PREFIX).
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 OUTPUT_QUIET RESULT_VARIABLE result)
@@ -7,7 +7,7 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
 
-set(expected bin/rivantix ${CHART_MODULE} share/applications/${APP_ID}.desktop
+set(expected bin/rivantix ${MODULES} share/applications/${APP_ID}.desktop
              share/metainfo/${APP_ID}.metainfo.xml share/icons/hicolor/scalable/apps/${APP_ID}.svg
              share/man/man1/rivantix.1.gz share/doc/rivantix/copyright
              share/doc/rivantix/changelog.Debian.gz share/lintian/overrides/rivantix)

@@ -13,6 +13,7 @@ rules=(
   "core:core/ sensors/ physics/ pipes/"
   "ui/widgets:ui/widgets/"
   "ui/chart/module:ui/chart/module/ ui/chart/pf_chart_module.h ui/chart/pf_chart_state.h sensors/"
+  "ui/record/output_module:ui/record/output_module/ ui/record/record_output_module.h core/version.h"
   "ui:ui/ core/ physics/ sensors/ pipes/"
   "app:app/ ui/ core/ physics/ sensors/ pipes/"
   "tools:ui/widgets/"
@@ -49,7 +50,8 @@ while IFS= read -r file; do
       echo "$file includes \"$include\", which the layer $folder may not see"
       breaches=$((breaches + 1))
     fi
-  done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
+  # A ".moc" file is moc's output for the file itself, made in the build tree.
+  done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file" | grep -v '\.moc$')
   for layer in "${plain[@]}"; do
     if [[ $file == "$layer"/* ]] && grep -q '^#include <Q' "$file"; then
       echo "$file includes Qt, which the plain C++ layer $layer may not"

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QTemporaryDir>
 
 #include "app/application_identity.h"
@@ -32,7 +34,7 @@ class ApplicationIconTest : public ::testing::Test {
         "[48x48/apps]\nSize=48\nType=Fixed\n");
     index.close();
     ASSERT_TRUE(
-        QFile::copy(":/rivantix/icons/48x48/rivantix.png",
+        QFile::copy(RIVANTIX_TEST_ICON_DIR "/48x48/rivantix.png",
                     theme.filePath(QString("48x48/apps/%1.png").arg(rivantix::kApplicationId))));
   }
 
@@ -48,6 +50,16 @@ TEST_F(ApplicationIconTest, WithoutAThemeIconTheBuiltInPicturesServeTheSmallSize
             [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
   EXPECT_EQ(sizes, expected);
   EXPECT_EQ(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32));
+}
+
+// Built into the program as pixels, they are the packaged icon's PNG files, pixel for pixel.
+TEST_F(ApplicationIconTest, TheBuiltInPicturesAreThePackagedPngFiles) {
+  const QIcon icon = rivantix::ApplicationIcon();
+  for (const int size : {16, 22, 24, 32, 48}) {
+    const QImage png(QString(RIVANTIX_TEST_ICON_DIR "/%1x%1/rivantix.png").arg(size));
+    ASSERT_FALSE(png.isNull()) << size;
+    EXPECT_EQ(icon.pixmap(QSize(size, size)).toImage(), QPixmap::fromImage(png).toImage()) << size;
+  }
 }
 
 TEST_F(ApplicationIconTest, TheInstalledThemeIconComesFirst) {

@@ -1,12 +1,10 @@
 #include "ui/chart/pf_chart_window.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
 #include <QMessageBox>
 #include <QWidget>
 
 #include "ui/chart/pf_chart_module.h"
+#include "ui/loader/module_loader.h"
 
 namespace rivantix {
 
@@ -18,10 +16,7 @@ PfChartWindow::~PfChartWindow() {
 }
 
 QStringList PfChartWindow::ChartModulePaths() {
-  const QDir programDir(QCoreApplication::applicationDirPath());
-  return {programDir.filePath(QStringLiteral(RIVANTIX_CHART_MODULE_FILE)),
-          QDir::cleanPath(programDir.filePath(
-              QStringLiteral(RIVANTIX_CHART_MODULE_FROM_PROGRAM "/" RIVANTIX_CHART_MODULE_FILE)))};
+  return ModulePaths(QStringLiteral(RIVANTIX_CHART_MODULE_FILE));
 }
 
 bool PfChartWindow::Open() {
@@ -48,14 +43,16 @@ bool PfChartWindow::SaveImage(const QString& path) const {
 bool PfChartWindow::Load() {
   QStringList errors;
   for (const QString& path : modulePaths_) {
-    QLibrary module(path);
-    const auto make = reinterpret_cast<MakePfChartFunction>(module.resolve(kMakePfChartSymbol));
-    if (make == nullptr) {
-      errors << module.errorString();
+    auto* factory = LoadModule<PfChartFactory>(path, errors);
+    if (factory == nullptr) continue;
+    chart_ = factory->MakeChart(calculator_,
+                                [this](int sensorIndex) { emit sensorClicked(sensorIndex); });
+    if (chart_ == nullptr) {
+      errors << ModuleErrorLine(path,
+                                QStringLiteral("Das Modul hat kein Kurvenfenster geliefert."));
       continue;
     }
-    chart_ = make(calculator_, [this](int sensorIndex) { emit sensorClicked(sensorIndex); });
-    window_ = chart_->Window();
+    window_ = chart_->Widget();
     chart_->Follow(state_);
     return true;
   }

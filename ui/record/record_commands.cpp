@@ -1,21 +1,49 @@
 #include "ui/record/record_commands.h"
 
+#include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStandardPaths>
 #include <utility>
 
 #include "ui/form/form_design.h"
+#include "ui/loader/module_loader.h"
 #include "ui/record/record_dialog.h"
-#include "ui/record/record_output.h"
+#include "ui/record/record_output_module.h"
 
 namespace rivantix {
+namespace {
 
-RecordCommands::RecordCommands(QWidget& window, std::function<QString(const RecordNotes&)> page)
-    : window_(window), page_(std::move(page)) {}
+// The default file name of a record written today: "Rivantix-Protokoll-<yyyy-MM-dd>.pdf".
+QString DefaultRecordFileName() {
+  return QStringLiteral("Rivantix-Protokoll-%1.pdf")
+      .arg(QDate::currentDate().toString(Qt::ISODate));
+}
+
+}  // namespace
+
+RecordCommands::RecordCommands(QWidget& window, std::function<QString(const RecordNotes&)> page,
+                               QStringList modulePaths)
+    : window_(window), page_(std::move(page)), modulePaths_(std::move(modulePaths)) {}
+
+QStringList RecordCommands::RecordModulePaths() {
+  return ModulePaths(QStringLiteral(RIVANTIX_RECORD_MODULE_FILE));
+}
+
+RecordOutput* RecordCommands::Output() {
+  if (output_ != nullptr) return output_;
+  QStringList errors;
+  for (const QString& path : modulePaths_) {
+    output_ = LoadModule<RecordOutput>(path, errors);
+    if (output_ != nullptr) return output_;
+  }
+  QMessageBox::warning(&window_, design::kNoticeTitle,
+                       QStringLiteral("Das Protokoll kann nicht ausgegeben werden.\n\n") +
+                           errors.join(QLatin1Char('\n')));
+  return nullptr;
+}
 
 bool RecordCommands::AskNotes() {
   RecordDialog dialog(notes_, &window_);
@@ -25,17 +53,13 @@ bool RecordCommands::AskNotes() {
 }
 
 void RecordCommands::Print() {
-  if (!AskNotes()) return;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setDocName("Rivantix-Protokoll");
-  QPrintDialog dialog(&printer, &window_);
-  if (dialog.exec() != QDialog::Accepted) return;
-  PaintRecord(printer, page_(notes_));
+  RecordOutput* output = Output();
+  if (output == nullptr || !AskNotes()) return;
+  output->Print(window_, [this] { return page_(notes_); });
 }
 
 void RecordCommands::SavePdf() {
-  if (!AskNotes()) return;
+  if (Output() == nullptr || !AskNotes()) return;
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   const QString path =
       QFileDialog::getSaveFileName(&window_, "Protokoll als PDF speichern",
@@ -47,8 +71,13 @@ void RecordCommands::SavePdf() {
   }
 }
 
-bool RecordCommands::WritePdf(const QString& path) const {
-  return WriteRecordPdf(path, page_(notes_));
+bool RecordCommands::WritePdf(const QString& path) {
+  RecordOutput* output = Output();
+  if (output == nullptr) return false;
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  output->WritePdf(file, page_(notes_));
+  return file.error() == QFileDevice::NoError;
 }
 
 }  // namespace rivantix

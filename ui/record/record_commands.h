@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "ui/record/record_content.h"
@@ -9,26 +10,38 @@ class QWidget;
 
 namespace rivantix {
 
+class RecordOutput;
+
 // "Protokoll drucken…" and "Protokoll als PDF speichern…": each asks for the record's notes (the
 // measuring point and a remark, kept until the program ends), then for the printer or the file,
-// and puts out the page that `page` makes for those notes.
+// and puts out the page that `page` makes for those notes. Printing and writing the PDF live in a
+// module of their own (it links Qt PrintSupport), loaded from `modulePaths`, in this order, when a
+// record is first put out; when it cannot be loaded, the user is told so and asked nothing.
 class RecordCommands {
  public:
-  RecordCommands(QWidget& window, std::function<QString(const RecordNotes&)> page);
+  RecordCommands(QWidget& window, std::function<QString(const RecordNotes&)> page,
+                 QStringList modulePaths = RecordModulePaths());
+
+  // The module beside the program (a build tree) and in the program's library folder.
+  static QStringList RecordModulePaths();
 
   void Print();
   void SavePdf();
   // Writes the record with the notes given so far, asking nothing; false when it cannot be
   // written.
-  bool WritePdf(const QString& path) const;
+  bool WritePdf(const QString& path);
 
  private:
+  // The module, loaded the first time; null after telling the user that it cannot be loaded.
+  RecordOutput* Output();
   // Asks for the record's notes; false when the user cancels.
   bool AskNotes();
 
   QWidget& window_;
   std::function<QString(const RecordNotes&)> page_;
+  QStringList modulePaths_;
   RecordNotes notes_;
+  RecordOutput* output_ = nullptr;
 };
 
 }  // namespace rivantix

@@ -3,7 +3,13 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include "ui/widgets/pixel_picture.h"
+
 namespace rivantix {
+
+// The picture for scale factor 1, as pixels (ui/CMakeLists.txt).
+extern const PixelPicture* const kWordmarkPixels[];
+
 namespace {
 
 const QColor kInk(0, 61, 122);
@@ -36,17 +42,11 @@ void Wordmark::Draw(QPainter& painter, QSizeF size) {
 }
 
 QImage Wordmark::Picture(qreal devicePixelRatio) {
-  const char* path = nullptr;
-  if (devicePixelRatio == 1) {
-    path = ":/rivantix/wordmark.png";
-  } else if (devicePixelRatio == 2) {
-    path = ":/rivantix/wordmark@2x.png";
-  } else {
-    return {};
-  }
+  if (devicePixelRatio == 1) return kWordmarkPixels[0]->Image();
+  if (devicePixelRatio != 2) return {};
   // Only the built-in PNG reader: looking for image format plugins would cost more than the
   // picture saves.
-  QImageReader reader(path, "png");
+  QImageReader reader(":/rivantix/wordmark@2x.png", "png");
   reader.setAutoDetectImageFormat(false);
   QImage picture = reader.read();
   picture.setDevicePixelRatio(devicePixelRatio);

@@ -30,18 +30,20 @@ MenuBar::MenuBar(const MenuCommands& commands, char decimalSeparator, QWidget* p
 
   QMenu* file = addMenu("&Datei");
   file->setObjectName("mnuDatei");
-  printRecord_ =
-      AddCommand(file, "Protokoll &drucken…", QKeySequence("Ctrl+P"), commands.printRecord);
-  saveRecordPdf_ = AddCommand(file, "Protokoll als &PDF speichern…", QKeySequence("Ctrl+Shift+P"),
-                              commands.saveRecordPdf);
+  printRecord_ = AddCommand(file, "Protokoll &drucken…", QKeySequence(Qt::CTRL | Qt::Key_P),
+                            commands.printRecord);
+  saveRecordPdf_ =
+      AddCommand(file, "Protokoll als &PDF speichern…",
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), commands.saveRecordPdf);
   file->addSeparator();
-  AddCommand(file, "B&eenden", QKeySequence("Ctrl+Q"), commands.exit);
+  AddCommand(file, "B&eenden", QKeySequence(Qt::CTRL | Qt::Key_Q), commands.exit);
 
   QMenu* edit = addMenu("B&earbeiten");
   edit->setObjectName("mnuBearbeiten");
-  copyValues_ =
-      AddCommand(edit, "&Alle Werte kopieren", QKeySequence("Ctrl+Shift+C"), commands.copyValues);
-  choosePipe_ = AddCommand(edit, "Rohr&maß…", QKeySequence("Ctrl+D"), commands.choosePipe);
+  copyValues_ = AddCommand(edit, "&Alle Werte kopieren",
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), commands.copyValues);
+  choosePipe_ =
+      AddCommand(edit, "Rohr&maß…", QKeySequence(Qt::CTRL | Qt::Key_D), commands.choosePipe);
   choosePipe_->setObjectName("actionRohrmass");
 
   QMenu* gas = addMenu("&Gas");
@@ -58,7 +60,8 @@ MenuBar::MenuBar(const MenuCommands& commands, char decimalSeparator, QWidget* p
             [choose = commands.chooseGas, chosen = entry.gas] { choose(chosen); });
   }
   gas->addSeparator();
-  gasState_ = AddCommand(gas, "Gas&zustand…", QKeySequence("Ctrl+G"), commands.openGasState);
+  gasState_ =
+      AddCommand(gas, "Gas&zustand…", QKeySequence(Qt::CTRL | Qt::Key_G), commands.openGasState);
   gasState_->setObjectName("actionGaszustand");
 
   // Checkable entries of which at most one is checked: the window checks the one whose texts the

@@ -35,7 +35,6 @@ StatusLine::StatusLine(QWidget* parent)
   setAutoFillBackground(true);
   setFixedHeight(kHeight);
   icon_->setObjectName("imgReynoldsWarnung");
-  icon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(kIconPixels));
   icon_->setAccessibleName("Warnung");
   icon_->hide();
   text_->setObjectName("lblReynolds");
@@ -65,6 +64,11 @@ void StatusLine::Show(const ReynoldsLine& line) {
   const QString text = QString::fromStdString(line.text);
   text_->setText(text);
   text_->setAccessibleName(text);
+  // The icon is read at the first warning: reading it makes Qt look through its icon engine
+  // plugins, which the start need not wait for.
+  if (line.warning && icon_->pixmap().isNull()) {
+    icon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(kIconPixels));
+  }
   icon_->setVisible(line.warning);
   if (line.warning) {
     Colour(*this, kWarningBack, kWarningText);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QLocale>
+#include <QPluginLoader>
 #include <QScatterSeries>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include <QtTest/QTest>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "sensors/pf_curve.h"
 #include "tests/ui/support/modal_watchdog.h"
@@ -249,6 +251,50 @@ TEST(PfChartModule, MissingModuleIsToldAndNothingOpens) {
   EXPECT_EQ(chart.Window(), nullptr);
   ASSERT_EQ(watchdog.SeenTexts().size(), 1);
   EXPECT_TRUE(watchdog.SeenTexts()[0].startsWith("Die Profilfaktor-Kurven können nicht geöffnet"));
+}
+
+// Modules the window must refuse: each is told on a line of its own, in the order tried, after the
+// notice's first line; nothing opens and nothing crashes.
+TEST(PfChartModule, UnfitModulesAreToldOneLinePerPathAndNothingOpens) {
+  ModalWatchdog watchdog;
+  QWidget calculator;
+  const QString missing = "no-such-folder/rivantix_pf_chart.so";
+  const QString stale = RIVANTIX_TEST_STALE_CHART_MODULE;
+  const QString foreign = RIVANTIX_TEST_FOREIGN_CHART_MODULE;
+  const QString empty = RIVANTIX_TEST_EMPTY_CHART_MODULE;
+  PfChartWindow chart(&calculator, {missing, stale, foreign, empty});
+  watchdog.Expect(QMessageBox::Ok);
+  EXPECT_FALSE(chart.Open());
+  EXPECT_EQ(chart.Window(), nullptr);
+  ASSERT_EQ(watchdog.SeenTexts().size(), 1);
+
+  const QStringList lines = watchdog.SeenTexts()[0].split('\n');
+  ASSERT_EQ(lines.size(), 6) << lines.join('|').toStdString();
+  EXPECT_EQ(lines[0], "Die Profilfaktor-Kurven können nicht geöffnet werden.");
+  EXPECT_EQ(lines[1], "");
+  // A file that is no plugin, or none at all: Qt's own reason, with the path.
+  for (const auto& [line, path] : {std::pair{2, missing}, std::pair{3, stale}}) {
+    QPluginLoader loader(path);
+    EXPECT_FALSE(loader.load());
+    EXPECT_TRUE(lines[line].contains(path)) << lines[line].toStdString();
+    EXPECT_TRUE(lines[line].contains(loader.errorString())) << lines[line].toStdString();
+  }
+  EXPECT_EQ(lines[4], foreign +
+                          ": Das Modul passt nicht zu diesem Programm (Schnittstelle "
+                          "example.vestrano.Rivantix.PfChart/0 statt "
+                          "example.vestrano.Rivantix.PfChart/1).");
+  EXPECT_EQ(lines[5], empty + ": Das Modul hat kein Kurvenfenster geliefert.");
+}
+
+TEST(PfChartModule, AfterAnUnfitModuleTheNextPathIsTried) {
+  ModalWatchdog watchdog;
+  QWidget calculator;
+  PfChartWindow chart(&calculator, {RIVANTIX_TEST_FOREIGN_CHART_MODULE,
+                                    RIVANTIX_TEST_EMPTY_CHART_MODULE, RIVANTIX_TEST_CHART_MODULE});
+  EXPECT_TRUE(chart.Open());
+  ASSERT_NE(chart.Window(), nullptr);
+  EXPECT_EQ(chart.Window()->windowTitle(), "Profilfaktor-Kurven");
+  EXPECT_TRUE(watchdog.Seen().empty());
 }
 
 }  // namespace

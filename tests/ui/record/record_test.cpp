@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -6,9 +7,10 @@
 #include "core/memory_form.h"
 #include "core/messages.h"
 #include "tests/ui/support/menu_fixture.h"
+#include "ui/record/output_module/record_output.h"
+#include "ui/record/record_commands.h"
 #include "ui/record/record_content.h"
 #include "ui/record/record_dialog.h"
-#include "ui/record/record_output.h"
 
 namespace rivantix::test {
 namespace {
@@ -160,7 +162,10 @@ TEST(RecordPage, TheLongestNotesKeepEveryResultOnThePage) {
   const RecordNotes notes{QString(kMeasuringPointLength, 'W'),
                           QString(kRemarkLength / 2, 'W') + QString(kRemarkLength / 2, 'm')};
   const QString path = folder.filePath("long.pdf");
-  ASSERT_TRUE(WriteRecordPdf(path, RecordHtml({run, Gas::Luft, ',', notes, false, {}})));
+  const QString html = RecordHtml({run, Gas::Luft, ',', notes, false, {}});
+  QWidget window;
+  RecordCommands commands(window, [&html](const RecordNotes&) { return html; });
+  ASSERT_TRUE(commands.WritePdf(path));
   QProcess info;
   info.start("pdfinfo", {path});
   ASSERT_TRUE(info.waitForFinished(30000));
@@ -280,7 +285,10 @@ TEST(RecordPage, FillsOneA4PageOnAPrinterAsInThePdf) {
   printer.setOutputFileName(folder.filePath("printed.pdf"));
   printer.setPageSize(QPageSize(QPageSize::A4));
   PaintRecord(printer, html);
-  ASSERT_TRUE(WriteRecordPdf(folder.filePath("written.pdf"), html));
+  // Written as the program writes it, through the record's module.
+  QWidget window;
+  RecordCommands commands(window, [&html](const RecordNotes&) { return html; });
+  ASSERT_TRUE(commands.WritePdf(folder.filePath("written.pdf")));
 
   for (const char* name : {"printed.pdf", "written.pdf"}) {
     QProcess info;
@@ -292,6 +300,35 @@ TEST(RecordPage, FillsOneA4PageOnAPrinterAsInThePdf) {
     const QString text = PdfText(folder.filePath(name));
     EXPECT_TRUE(text.contains(QString("4. ") + messages::kM2NoDiameter)) << text.toStdString();
     EXPECT_TRUE(text.endsWith("Rivantix 2.2 – Seite 1 von 1")) << text.toStdString();
+  }
+}
+
+// Without a fit module the record can be neither printed nor saved: each command tells the user
+// why, one line per path tried, asks nothing and writes nothing.
+TEST(RecordModule, WithoutItEachCommandTellsWhyAndAsksNothing) {
+  ModalWatchdog watchdog;
+  QTemporaryDir folder;
+  QWidget window;
+  const QString missing = "no-such-folder/rivantix_record_output.so";
+  const QString chartModule = RIVANTIX_TEST_CHART_MODULE;  // a module, but not the record's
+  RecordCommands commands(window, [](const RecordNotes&) { return QString("<p>Protokoll</p>"); },
+                          {missing, chartModule});
+  for (int i = 0; i < 3; ++i) watchdog.Expect(QMessageBox::Ok);
+  commands.Print();
+  commands.SavePdf();
+  EXPECT_FALSE(commands.WritePdf(folder.filePath("record.pdf")));
+  EXPECT_FALSE(QFile::exists(folder.filePath("record.pdf")));
+
+  ASSERT_EQ(watchdog.SeenTexts().size(), 3);
+  for (const QString& text : watchdog.SeenTexts()) {
+    const QStringList lines = text.split('\n');
+    ASSERT_EQ(lines.size(), 4) << text.toStdString();
+    EXPECT_EQ(lines[0], "Das Protokoll kann nicht ausgegeben werden.");
+    EXPECT_TRUE(lines[2].startsWith(missing + ": ")) << lines[2].toStdString();
+    EXPECT_EQ(lines[3], chartModule +
+                            ": Das Modul passt nicht zu diesem Programm (Schnittstelle "
+                            "example.vestrano.Rivantix.PfChart/1 statt "
+                            "example.vestrano.Rivantix.RecordOutput/1).");
   }
 }
 

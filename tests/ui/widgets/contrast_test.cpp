@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -27,6 +28,18 @@ TEST(ContrastRatio, FollowsTheWcagFormula) {
         Case{QColor(0, 0, 255), Qt::white, 8.59}, Case{Qt::red, Qt::red, 1.0}}) {
     EXPECT_NEAR(ContrastRatio(test.first, test.second), test.ratio, 0.01)
         << test.first.name().toStdString() << " " << test.second.name().toStdString();
+  }
+}
+
+// Every 8-bit grey, within a few units of the last digit of the sRGB formula with std::pow.
+TEST(RelativeLuminance, FollowsTheSrgbFormulaAtEveryEightBitLevel) {
+  for (int level = 0; level <= 255; ++level) {
+    const QColor grey(level, level, level);
+    const double c = grey.redF();
+    const double linear = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    EXPECT_NEAR(RelativeLuminance(grey), 0.2126 * linear + 0.7152 * linear + 0.0722 * linear,
+                4e-16 + 1e-15 * linear)
+        << level;
   }
 }
 

@@ -2,6 +2,7 @@
 #include <QAccessible>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -202,6 +203,10 @@ TEST_F(WindowTest, WordmarkPicturesMatchItsDrawing) {
         << "ratio " << ratio;
   }
   EXPECT_TRUE(Wordmark::Picture(1.5).isNull());
+
+  // The picture for scale factor 1 is built in as pixels: those of its PNG file.
+  QImageReader png(RIVANTIX_TEST_WORDMARK_PNG);
+  EXPECT_EQ(Wordmark::Picture(1), png.read());
 
   auto* wordmark = Find("Image2");
   EXPECT_EQ(wordmark->size(), Wordmark::kSize);

@@ -1,8 +1,23 @@
-// The chart module's entry point, looked up by name when the chart window is first opened.
-#include "ui/chart/pf_chart_module.h"
-#include "ui/chart/module/pf_chart_widget.h"
+// The chart module's plugin, which the program finds by the interface id when the chart window is
+// first opened.
+#include <QObject>
 
-extern "C" Q_DECL_EXPORT rivantix::PfChart* rivantix_make_pf_chart(
-    QWidget* parent, std::function<void(int)> onSensorClicked) {
-  return new rivantix::PfChartWidget(parent, std::move(onSensorClicked));
-}
+#include "ui/chart/module/pf_chart_widget.h"
+#include "ui/chart/pf_chart_module.h"
+
+namespace rivantix {
+
+class PfChartPlugin : public QObject, public PfChartFactory {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID RIVANTIX_PF_CHART_IID)
+  Q_INTERFACES(rivantix::PfChartFactory)
+
+ public:
+  PfChart* MakeChart(QWidget* parent, std::function<void(int)> onSensorClicked) override {
+    return new PfChartWidget(parent, std::move(onSensorClicked));
+  }
+};
+
+}  // namespace rivantix
+
+#include "pf_chart_module.moc"

@@ -27,7 +27,7 @@ class PfChartWidget : public QWidget, public PfChart {
  public:
   PfChartWidget(QWidget* parent, std::function<void(int)> onSensorClicked);
 
-  QWidget* Window() override { return this; }
+  QWidget* Widget() override { return this; }
   void Follow(const PfChartState& state) override;
   bool SaveImage(const QString& path) override;
 

@@ -1,8 +1,7 @@
-#include "ui/record/record_output.h"
+#include "ui/record/output_module/record_output.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QDate>
-#include <QFile>
+#include <QIODevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
@@ -45,10 +44,8 @@ void PaintRecord(QPagedPaintDevice& device, const QString& html) {
   painter.drawText(page, Qt::AlignBottom | Qt::AlignHCenter, kFooter);
 }
 
-bool WriteRecordPdf(const QString& path, const QString& html) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  QPdfWriter writer(&file);
+void WriteRecordPdf(QIODevice& device, const QString& html) {
+  QPdfWriter writer(&device);
   writer.setTitle("Rivantix – Berechnungsprotokoll");
   writer.setCreator("Rivantix " RIVANTIX_VERSION);
   writer.setPageSize(QPageSize(QPageSize::A4));
@@ -56,12 +53,6 @@ bool WriteRecordPdf(const QString& path, const QString& html) {
       QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
       QPageLayout::Millimeter);
   PaintRecord(writer, html);
-  return file.error() == QFileDevice::NoError;
-}
-
-QString DefaultRecordFileName() {
-  return QStringLiteral("Rivantix-Protokoll-%1.pdf")
-      .arg(QDate::currentDate().toString(Qt::ISODate));
 }
 
 }  // namespace rivantix

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QIODevice;
 class QPagedPaintDevice;
 
 namespace rivantix {
@@ -11,10 +12,8 @@ namespace rivantix {
 // page holds it.
 void PaintRecord(QPagedPaintDevice& device, const QString& html);
 
-// Writes the record as a one-page A4 PDF; false when the file cannot be written.
-bool WriteRecordPdf(const QString& path, const QString& html);
-
-// The default file name of a record written today: "Rivantix-Protokoll-<yyyy-MM-dd>.pdf".
-QString DefaultRecordFileName();
+// Writes the record as a one-page A4 PDF to `device`, which the caller opened for writing; whether
+// every byte got there, the device tells.
+void WriteRecordPdf(QIODevice& device, const QString& html);
 
 }  // namespace rivantix
