@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <utility>
 
+#include "ui/files/whole_file.h"
 #include "ui/form/form_design.h"
 #include "ui/loader/module_loader.h"
 #include "ui/record/record_dialog.h"
@@ -55,29 +56,44 @@ bool RecordCommands::AskNotes() {
 void RecordCommands::Print() {
   RecordOutput* output = Output();
   if (output == nullptr || !AskNotes()) return;
-  output->Print(window_, [this] { return page_(notes_); });
+  if (!output->Print(window_, [this] { return page_(notes_); })) {
+    QMessageBox::warning(&window_, design::kNoticeTitle,
+                         "Das Protokoll konnte nicht gedruckt werden: Der Drucker lässt sich nicht "
+                         "ansprechen.");
+  }
+}
+
+QString RecordCommands::StartFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+QString RecordCommands::WithPdfSuffix(const QString& path) {
+  return path.endsWith(".pdf", Qt::CaseInsensitive) ? path : path + ".pdf";
 }
 
 void RecordCommands::SavePdf() {
   if (Output() == nullptr || !AskNotes()) return;
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const QString path =
-      QFileDialog::getSaveFileName(&window_, "Protokoll als PDF speichern",
-                                   QDir(folder).filePath(DefaultRecordFileName()), "PDF (*.pdf)");
-  if (path.isEmpty()) return;
-  if (!WritePdf(path)) {
+  const QString chosen = QFileDialog::getSaveFileName(
+      &window_, "Protokoll als PDF speichern",
+      QDir(StartFolder()).filePath(DefaultRecordFileName()), "PDF (*.pdf)");
+  if (chosen.isEmpty()) return;
+  const QString path = WithPdfSuffix(chosen);
+  const QString reason = WritePdf(path);
+  if (!reason.isEmpty()) {
     QMessageBox::warning(&window_, design::kNoticeTitle,
-                         "Das Protokoll konnte nicht gespeichert werden:\n" + path);
+                         "Das Protokoll konnte nicht gespeichert werden:\n" + path + "\n" + reason);
   }
 }
 
-bool RecordCommands::WritePdf(const QString& path) {
+QString RecordCommands::WritePdf(const QString& path) {
   RecordOutput* output = Output();
-  if (output == nullptr) return false;
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  output->WritePdf(file, page_(notes_));
-  return file.error() == QFileDevice::NoError;
+  if (output == nullptr) return "Das Modul für Protokolle fehlt.";
+  const QString html = page_(notes_);
+  return WriteWholeFile(path, [output, &html](QIODevice& device) {
+    return output->WritePdf(device, html) ? QString()
+                                          : QString("Das PDF ließ sich nicht beginnen.");
+  });
 }
 
 }  // namespace rivantix

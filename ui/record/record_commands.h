@@ -27,9 +27,14 @@ class RecordCommands {
 
   void Print();
   void SavePdf();
-  // Writes the record with the notes given so far, asking nothing; false when it cannot be
-  // written.
-  bool WritePdf(const QString& path);
+  // Writes the record with the notes given so far, asking nothing, whole or not at all; the reason
+  // when it cannot be written, empty when it was.
+  QString WritePdf(const QString& path);
+
+  // Where the file dialog starts: the documents folder, or the home folder where there is none.
+  static QString StartFolder();
+  // The path as typed, with ".pdf" added where it does not end so.
+  static QString WithPdfSuffix(const QString& path);
 
  private:
   // The module, loaded the first time; null after telling the user that it cannot be loaded.

@@ -18,15 +18,17 @@ class RecordOutput {
   virtual ~RecordOutput() = default;
   // Writes the record's page, made from `html`, as a one-page A4 PDF to `device`, which the caller
   // opened for writing and closes or commits: whether every byte got there, the device tells.
-  virtual void WritePdf(QIODevice& device, const QString& html) = 0;
+  // False when the PDF could not be begun.
+  virtual bool WritePdf(QIODevice& device, const QString& html) = 0;
   // Asks for a printer in the print dialog above `parent`; when the user prints, prints the page
-  // that `page` makes then.
-  virtual void Print(QWidget& parent, const std::function<QString()>& page) = 0;
+  // that `page` makes then. False when the printer could not start (a cancelled dialog is no
+  // failure).
+  virtual bool Print(QWidget& parent, const std::function<QString()>& page) = 0;
 };
 
 }  // namespace rivantix
 
 // The interface id names the version of the class above: the program refuses a module built with
 // another one. Count the version up with every change to it.
-#define RIVANTIX_RECORD_OUTPUT_IID "example.vestrano.Rivantix.RecordOutput/1"
+#define RIVANTIX_RECORD_OUTPUT_IID "example.vestrano.Rivantix.RecordOutput/2"
 Q_DECLARE_INTERFACE(rivantix::RecordOutput, RIVANTIX_RECORD_OUTPUT_IID)

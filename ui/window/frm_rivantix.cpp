@@ -277,7 +277,7 @@ QString FrmRivantix::RecordPage(const RecordNotes& notes) const {
 }
 
 bool FrmRivantix::WriteRecordPdf(const QString& path) const {
-  return record_->WritePdf(path);
+  return record_->WritePdf(path).isEmpty();
 }
 
 void FrmRivantix::ShowHelp() {

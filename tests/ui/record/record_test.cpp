@@ -7,6 +7,7 @@
 #include "core/memory_form.h"
 #include "core/messages.h"
 #include "tests/ui/support/menu_fixture.h"
+#include "tests/ui/support/small_file_system.h"
 #include "ui/record/output_module/record_output.h"
 #include "ui/record/record_commands.h"
 #include "ui/record/record_content.h"
@@ -165,7 +166,7 @@ TEST(RecordPage, TheLongestNotesKeepEveryResultOnThePage) {
   const QString html = RecordHtml({run, Gas::Luft, ',', notes, false, {}});
   QWidget window;
   RecordCommands commands(window, [&html](const RecordNotes&) { return html; });
-  ASSERT_TRUE(commands.WritePdf(path));
+  ASSERT_EQ(commands.WritePdf(path), "");
   QProcess info;
   info.start("pdfinfo", {path});
   ASSERT_TRUE(info.waitForFinished(30000));
@@ -288,7 +289,7 @@ TEST(RecordPage, FillsOneA4PageOnAPrinterAsInThePdf) {
   // Written as the program writes it, through the record's module.
   QWidget window;
   RecordCommands commands(window, [&html](const RecordNotes&) { return html; });
-  ASSERT_TRUE(commands.WritePdf(folder.filePath("written.pdf")));
+  ASSERT_EQ(commands.WritePdf(folder.filePath("written.pdf")), "");
 
   for (const char* name : {"printed.pdf", "written.pdf"}) {
     QProcess info;
@@ -316,7 +317,7 @@ TEST(RecordModule, WithoutItEachCommandTellsWhyAndAsksNothing) {
   for (int i = 0; i < 3; ++i) watchdog.Expect(QMessageBox::Ok);
   commands.Print();
   commands.SavePdf();
-  EXPECT_FALSE(commands.WritePdf(folder.filePath("record.pdf")));
+  EXPECT_EQ(commands.WritePdf(folder.filePath("record.pdf")), "Das Modul für Protokolle fehlt.");
   EXPECT_FALSE(QFile::exists(folder.filePath("record.pdf")));
 
   ASSERT_EQ(watchdog.SeenTexts().size(), 3);
@@ -328,8 +329,45 @@ TEST(RecordModule, WithoutItEachCommandTellsWhyAndAsksNothing) {
     EXPECT_EQ(lines[3], chartModule +
                             ": Das Modul passt nicht zu diesem Programm (Schnittstelle "
                             "example.vestrano.Rivantix.PfChart/1 statt "
-                            "example.vestrano.Rivantix.RecordOutput/1).");
+                            "example.vestrano.Rivantix.RecordOutput/2).");
   }
+}
+
+// A record is written whole or not at all: on a full disk the old record stays as it was, nothing
+// of the new one is left, and the reason is told.
+TEST(RecordFile, IsWrittenWholeOrNotAtAll) {
+  SmallFileSystem disk(8);  // the old record takes one page of it; a record needs more than one
+  if (!disk.Mounted()) GTEST_SKIP() << "this process may not mount a small file system";
+  QWidget window;
+  // A page long enough to need more than the disk holds.
+  QString html;
+  for (int i = 0; i < 400; ++i) html += QStringLiteral("<p>Zeile %1 des Protokolls</p>").arg(i);
+  RecordCommands commands(window, [&html](const RecordNotes&) { return html; });
+  const QString path = disk.FilePath("record.pdf");
+  {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("%PDF the old record");
+  }
+  EXPECT_EQ(commands.WritePdf(path), "Kein Speicherplatz");
+  QFile old(path);
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "%PDF the old record");
+  EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{"record.pdf"});
+}
+
+TEST(RecordFile, GetsItsSuffixAndStartsInAFolderThatExists) {
+  EXPECT_EQ(RecordCommands::WithPdfSuffix("/tmp/Protokoll"), "/tmp/Protokoll.pdf");
+  EXPECT_EQ(RecordCommands::WithPdfSuffix("/tmp/Protokoll.PDF"), "/tmp/Protokoll.PDF");
+  EXPECT_EQ(RecordCommands::WithPdfSuffix("/tmp/Halle 3.v2"), "/tmp/Halle 3.v2.pdf");
+  QTemporaryDir home;
+  const QByteArray homeBefore = qgetenv("HOME");
+  qputenv("HOME", home.path().toLocal8Bit());
+  // Without a documents folder the dialog starts at home, not in the program's current folder.
+  EXPECT_EQ(RecordCommands::StartFolder(), home.path());
+  QDir(home.path()).mkpath("Documents");
+  EXPECT_EQ(RecordCommands::StartFolder(), home.path() + "/Documents");
+  qputenv("HOME", homeBefore);
 }
 
 }  // namespace

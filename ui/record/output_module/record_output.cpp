@@ -24,8 +24,9 @@ QFont RecordFont(double points) {
 
 }  // namespace
 
-void PaintRecord(QPagedPaintDevice& device, const QString& html) {
-  QPainter painter(&device);
+bool PaintRecord(QPagedPaintDevice& device, const QString& html) {
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
   const QRectF page(0, 0, device.width(), device.height());
   const QFont footerFont(RecordFont(kFooterPoints), &device);
   const qreal footerHeight = 2 * QFontMetricsF(footerFont).height();
@@ -38,13 +39,18 @@ void PaintRecord(QPagedPaintDevice& device, const QString& html) {
     document.setHtml(html);
     if (document.pageCount() == 1) break;
   }
-  document.drawContents(&painter);
+  // Text without a colour of its own is black, not the screen scheme's text colour.
+  QAbstractTextDocumentLayout::PaintContext paper;
+  paper.palette.setColor(QPalette::Text, Qt::black);
+  document.documentLayout()->draw(&painter, paper);
 
   painter.setFont(footerFont);
+  painter.setPen(Qt::black);
   painter.drawText(page, Qt::AlignBottom | Qt::AlignHCenter, kFooter);
+  return painter.end();
 }
 
-void WriteRecordPdf(QIODevice& device, const QString& html) {
+bool WriteRecordPdf(QIODevice& device, const QString& html) {
   QPdfWriter writer(&device);
   writer.setTitle("Rivantix – Berechnungsprotokoll");
   writer.setCreator("Rivantix " RIVANTIX_VERSION);
@@ -52,7 +58,7 @@ void WriteRecordPdf(QIODevice& device, const QString& html) {
   writer.setPageMargins(
       QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
       QPageLayout::Millimeter);
-  PaintRecord(writer, html);
+  return PaintRecord(writer, html);
 }
 
 }  // namespace rivantix

@@ -15,15 +15,17 @@ class RecordOutputPlugin : public QObject, public RecordOutput {
   Q_INTERFACES(rivantix::RecordOutput)
 
  public:
-  void WritePdf(QIODevice& device, const QString& html) override { WriteRecordPdf(device, html); }
+  bool WritePdf(QIODevice& device, const QString& html) override {
+    return WriteRecordPdf(device, html);
+  }
 
-  void Print(QWidget& parent, const std::function<QString()>& page) override {
+  bool Print(QWidget& parent, const std::function<QString()>& page) override {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName("Rivantix-Protokoll");
     QPrintDialog dialog(&printer, &parent);
-    if (dialog.exec() != QDialog::Accepted) return;
-    PaintRecord(printer, page());
+    if (dialog.exec() != QDialog::Accepted) return true;
+    return PaintRecord(printer, page());
   }
 };
 
