@@ -103,7 +103,7 @@ GasStateDialog::GasStateDialog(char decimalSeparator, std::function<void(const G
   gasGrid->addWidget(realGas_, 1, 0, 1, 2, Qt::AlignLeft);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  connect(buttons, &QDialogButtonBox::accepted, this, [this] { Accept(); });
+  connect(buttons, &QDialogButtonBox::accepted, this, [this] { TakeSettings(); });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* layout = new QVBoxLayout(this);
@@ -119,7 +119,7 @@ GasStateDialog::GasStateDialog(char decimalSeparator, std::function<void(const G
   connect(altitudeMetres_, &QLineEdit::textChanged, this, [this] { ShowStandardAtmosphere(); });
 }
 
-void GasStateDialog::Open(const GasState& state, Gas gas) {
+void GasStateDialog::OpenWith(const GasState& state, Gas gas) {
   shown_ = state;
   (state.gauge ? gauge_ : absolute_)->setChecked(true);
   (state.airFrom == AirPressureFrom::Altitude ? altitude_ : reading_)->setChecked(true);
@@ -160,7 +160,7 @@ void GasStateDialog::ShowStandardAtmosphere() {
   atmosphere_->setAccessibleName(text);
 }
 
-void GasStateDialog::Accept() {
+void GasStateDialog::TakeSettings() {
   GasState state = shown_;
   state.gauge = gauge_->isChecked();
   state.airFrom = altitude_->isChecked() ? AirPressureFrom::Altitude : AirPressureFrom::Reading;

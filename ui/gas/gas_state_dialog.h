@@ -23,10 +23,10 @@ class GasStateDialog : public QDialog {
                  QWidget* parent);
 
   // Shows the dialog with the state in force and the gas chosen now.
-  void Open(const GasState& state, Gas gas);
+  void OpenWith(const GasState& state, Gas gas);
 
  private:
-  void Accept();
+  void TakeSettings();
   // The air pressure's two fields follow "Überdruck", and each of them its own option.
   void FollowOptions();
   // The air pressure that the altitude gives, shown beside it.

@@ -226,7 +226,7 @@ void FrmRivantix::OpenGasState() {
     gasStateDialog_ = new GasStateDialog(
         separator_, [this](const GasState& state) { ApplyGasState(state); }, this);
   }
-  gasStateDialog_->Open(gasState_, menu_->ChosenGas());
+  gasStateDialog_->OpenWith(gasState_, menu_->ChosenGas());
 }
 
 void FrmRivantix::ApplyGasState(const GasState& state) {

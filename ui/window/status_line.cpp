@@ -46,21 +46,21 @@ StatusLine::StatusLine(QWidget* parent)
   Colour(*this, kWindowColour, kPlainText);
   noteTime_->setSingleShot(true);
   noteTime_->setInterval(kNoteMilliseconds);
-  connect(noteTime_, &QTimer::timeout, this, [this] { Show(line_); });
+  connect(noteTime_, &QTimer::timeout, this, [this] { Display(line_); });
 }
 
 void StatusLine::ShowLine(const ReynoldsLine& line) {
   line_ = line;
   noteTime_->stop();
-  Show(line);
+  Display(line);
 }
 
 void StatusLine::ShowNote(const QString& note) {
-  Show({note.toStdString(), false});
+  Display({note.toStdString(), false});
   noteTime_->start();
 }
 
-void StatusLine::Show(const ReynoldsLine& line) {
+void StatusLine::Display(const ReynoldsLine& line) {
   const QString text = QString::fromStdString(line.text);
   text_->setText(text);
   text_->setAccessibleName(text);

@@ -26,7 +26,7 @@ class StatusLine : public QWidget {
   QString Text() const;
 
  private:
-  void Show(const ReynoldsLine& line);
+  void Display(const ReynoldsLine& line);
 
   QLabel* icon_;
   QLabel* text_;
