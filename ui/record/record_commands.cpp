@@ -56,7 +56,9 @@ bool RecordCommands::AskNotes() {
 void RecordCommands::Print() {
   RecordOutput* output = Output();
   if (output == nullptr || !AskNotes()) return;
-  if (!output->Print(window_, [this] { return page_(notes_); })) {
+  const auto toFile = [this](const QString& path) { ToldWritePdf(path); };
+  if (!output->Print(
+          window_, [this] { return page_(notes_); }, toFile)) {
     QMessageBox::warning(&window_, design::kNoticeTitle,
                          "Das Protokoll konnte nicht gedruckt werden: Der Drucker lässt sich nicht "
                          "ansprechen.");
@@ -78,7 +80,10 @@ void RecordCommands::SavePdf() {
       &window_, "Protokoll als PDF speichern",
       QDir(StartFolder()).filePath(DefaultRecordFileName()), "PDF (*.pdf)");
   if (chosen.isEmpty()) return;
-  const QString path = WithPdfSuffix(chosen);
+  ToldWritePdf(WithPdfSuffix(chosen));
+}
+
+void RecordCommands::ToldWritePdf(const QString& path) {
   const QString reason = WritePdf(path);
   if (!reason.isEmpty()) {
     QMessageBox::warning(&window_, design::kNoticeTitle,

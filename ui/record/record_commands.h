@@ -41,6 +41,8 @@ class RecordCommands {
   RecordOutput* Output();
   // Asks for the record's notes; false when the user cancels.
   bool AskNotes();
+  // Writes the record to a file, and tells the user when it could not.
+  void ToldWritePdf(const QString& path);
 
   QWidget& window_;
   std::function<QString(const RecordNotes&)> page_;

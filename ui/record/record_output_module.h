@@ -21,14 +21,16 @@ class RecordOutput {
   // False when the PDF could not be begun.
   virtual bool WritePdf(QIODevice& device, const QString& html) = 0;
   // Asks for a printer in the print dialog above `parent`; when the user prints, prints the page
-  // that `page` makes then. False when the printer could not start (a cancelled dialog is no
-  // failure).
-  virtual bool Print(QWidget& parent, const std::function<QString()>& page) = 0;
+  // that `page` makes then. Printing into a file the dialog names goes to `toFile` with the path,
+  // so that the program writes that file whole, as it writes every file. False when the printer
+  // could not start (a cancelled dialog is no failure).
+  virtual bool Print(QWidget& parent, const std::function<QString()>& page,
+                     const std::function<void(const QString& path)>& toFile) = 0;
 };
 
 }  // namespace rivantix
 
 // The interface id names the version of the class above: the program refuses a module built with
 // another one. Count the version up with every change to it.
-#define RIVANTIX_RECORD_OUTPUT_IID "example.vestrano.Rivantix.RecordOutput/2"
+#define RIVANTIX_RECORD_OUTPUT_IID "example.vestrano.Rivantix.RecordOutput/3"
 Q_DECLARE_INTERFACE(rivantix::RecordOutput, RIVANTIX_RECORD_OUTPUT_IID)

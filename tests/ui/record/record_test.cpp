@@ -1,7 +1,9 @@
 #include <QFile>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "core/calculation.h"
 #include "core/memory_form.h"
@@ -329,7 +331,7 @@ TEST(RecordModule, WithoutItEachCommandTellsWhyAndAsksNothing) {
     EXPECT_EQ(lines[3], chartModule +
                             ": Das Modul passt nicht zu diesem Programm (Schnittstelle "
                             "example.vestrano.Rivantix.PfChart/1 statt "
-                            "example.vestrano.Rivantix.RecordOutput/2).");
+                            "example.vestrano.Rivantix.RecordOutput/3).");
   }
 }
 
@@ -354,6 +356,40 @@ TEST(RecordFile, IsWrittenWholeOrNotAtAll) {
   ASSERT_TRUE(old.open(QIODevice::ReadOnly));
   EXPECT_EQ(old.readAll(), "%PDF the old record");
   EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{"record.pdf"});
+}
+
+// Printing into a file goes the same way as saving: whole or not at all, and a failure is told.
+TEST(RecordFile, PrintingIntoAFileIsWrittenWholeOrNotAtAll) {
+  SmallFileSystem disk(8);
+  if (!disk.Mounted()) GTEST_SKIP() << "this process may not mount a small file system";
+  ModalWatchdog watchdog;
+  watchdog.AllowDialog("dlgProtokoll");
+  watchdog.AllowDialog("dlgDrucken");
+  QWidget window;
+  QString html;
+  for (int i = 0; i < 400; ++i) html += QStringLiteral("<p>Zeile %1 des Protokolls</p>").arg(i);
+  RecordCommands commands(window, [&html](const RecordNotes&) { return html; });
+  const QString path = disk.FilePath("printed.pdf");
+  // The notes' dialog is answered with OK, the print dialog with a file on the small disk.
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&path] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* notes = qobject_cast<QDialog*>(modal);
+        notes && modal->objectName() == "dlgProtokoll") {
+      notes->accept();
+    } else if (auto* print = qobject_cast<QPrintDialog*>(modal)) {
+      // The dialog takes the file's name from its own field when it is accepted.
+      if (auto* name = print->findChild<QLineEdit*>("filename")) name->setText(path);
+      print->accept();
+    }
+  });
+  answer.start(20);
+  watchdog.Expect(QMessageBox::Ok);
+  commands.Print();
+  ASSERT_EQ(watchdog.SeenTexts().size(), 1);
+  EXPECT_EQ(watchdog.SeenTexts()[0],
+            "Das Protokoll konnte nicht gespeichert werden:\n" + path + "\nKein Speicherplatz");
+  EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST(RecordFile, GetsItsSuffixAndStartsInAFolderThatExists) {

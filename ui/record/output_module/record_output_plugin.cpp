@@ -19,12 +19,18 @@ class RecordOutputPlugin : public QObject, public RecordOutput {
     return WriteRecordPdf(device, html);
   }
 
-  bool Print(QWidget& parent, const std::function<QString()>& page) override {
+  bool Print(QWidget& parent, const std::function<QString()>& page,
+             const std::function<void(const QString& path)>& toFile) override {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName("Rivantix-Protokoll");
     QPrintDialog dialog(&printer, &parent);
+    dialog.setObjectName("dlgDrucken");
     if (dialog.exec() != QDialog::Accepted) return true;
+    if (!printer.outputFileName().isEmpty()) {
+      toFile(printer.outputFileName());
+      return true;
+    }
     return PaintRecord(printer, page());
   }
 };
