@@ -21,6 +21,9 @@ class RecordCommands {
   // Writes the record with the notes given so far, asking nothing; false when it cannot be
   // written.
   bool WritePdf(const QString& path) const;
+  // The notes given so far, which a measuring point file keeps.
+  const RecordNotes& Notes() const { return notes_; }
+  void SetNotes(const RecordNotes& notes) { notes_ = notes; }
 
  private:
   // Asks for the record's notes; false when the user cancels.

@@ -16,6 +16,8 @@ class GasStateDialog;
 class HelpWindow;
 class MenuBar;
 class PfChartWindow;
+class PointFileCommands;
+struct MeasuringPoint;
 class RecordCommands;
 class StatusLine;
 struct RecordNotes;
@@ -35,6 +37,12 @@ class FrmRivantix : public QWidget {
   const GasState& GasStateInForce() const { return gasState_; }
   // The record of the last run with the notes given so far; false when it cannot be written.
   bool WriteRecordPdf(const QString& path) const;
+  // The measuring point files: "Neu", "Öffnen…", "Speichern", "Speichern unter…".
+  PointFileCommands* Files() const { return files_.get(); }
+
+ protected:
+  // Closing the window asks about unsaved changes to a file, where there are any.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildFrame();
@@ -49,6 +57,12 @@ class FrmRivantix : public QWidget {
   void OpenGasState();
   void ApplyGasState(const GasState& state);
   void CopyAllValues() const;
+  // The point the window shows, and putting one on it; the start state.
+  MeasuringPoint CurrentPoint() const;
+  void PutPoint(const MeasuringPoint& point);
+  void StartState();
+  // "Beenden": asks about unsaved changes to a file where there are any, else its own question.
+  void Exit();
   QString RecordPage(const RecordNotes& notes) const;
   void ShowHelp();
   void ShowAbout();
@@ -72,6 +86,9 @@ class FrmRivantix : public QWidget {
   GasState gasState_;
   std::unique_ptr<Calculation> calculation_;
   std::unique_ptr<FormHandlers> handlers_;
+  std::unique_ptr<PointFileCommands> files_;
+  // Set once leaving was agreed to, so that closing does not ask again.
+  bool leaving_ = false;
 };
 
 }  // namespace rivantix

@@ -29,6 +29,13 @@ MenuBar::MenuBar(const MenuCommands& commands, QWidget* parent) : QMenuBar(paren
 
   QMenu* file = addMenu("&Datei");
   file->setObjectName("mnuDatei");
+  AddCommand(file, "&Neu", QKeySequence("Ctrl+N"), commands.newPoint);
+  AddCommand(file, "Ö&ffnen…", QKeySequence("Ctrl+O"), commands.openPoint);
+  AddCommand(file, "&Speichern", QKeySequence("Ctrl+S"), commands.savePoint);
+  AddCommand(file, "Speichern &unter…", QKeySequence("Ctrl+Shift+S"), commands.savePointAs);
+  recentFiles_ = file->addMenu("&Zuletzt geöffnet");
+  recentFiles_->setObjectName("mnuZuletztGeoeffnet");
+  file->addSeparator();
   printRecord_ =
       AddCommand(file, "Protokoll &drucken…", QKeySequence("Ctrl+P"), commands.printRecord);
   saveRecordPdf_ = AddCommand(file, "Protokoll als &PDF speichern…", QKeySequence("Ctrl+Shift+P"),
@@ -71,6 +78,12 @@ MenuBar::MenuBar(const MenuCommands& commands, QWidget* parent) : QMenuBar(paren
 
 Gas MenuBar::ChosenGas() const {
   return static_cast<Gas>(gases_->checkedAction()->data().toInt());
+}
+
+void MenuBar::ChooseGas(Gas gas) {
+  for (QAction* action : gases_->actions()) {
+    if (action->data().toInt() == static_cast<int>(gas)) action->setChecked(true);
+  }
 }
 
 }  // namespace rivantix

@@ -12,6 +12,10 @@ namespace rivantix {
 
 // What the menu's commands do; the window hands them in.
 struct MenuCommands {
+  std::function<void()> newPoint;
+  std::function<void()> openPoint;
+  std::function<void()> savePoint;
+  std::function<void()> savePointAs;
   std::function<void()> printRecord;
   std::function<void()> saveRecordPdf;
   std::function<void()> exit;
@@ -34,6 +38,10 @@ class MenuBar : public QMenuBar {
   QAction* GasState() const { return gasState_; }
   // The gas whose entry is checked; Luft at start.
   Gas ChosenGas() const;
+  // Checks the gas's entry, as a click on it would, but runs no command.
+  void ChooseGas(Gas gas);
+  // "Zuletzt geöffnet", which the file commands fill.
+  QMenu* RecentFiles() const { return recentFiles_; }
 
  private:
   QAction* printRecord_;
@@ -41,6 +49,7 @@ class MenuBar : public QMenuBar {
   QAction* copyValues_;
   QAction* gasState_;
   QActionGroup* gases_;
+  QMenu* recentFiles_;
 };
 
 }  // namespace rivantix

@@ -19,10 +19,14 @@ class StatusLine : public QWidget {
   // No line: the form holds no run to describe.
   void Clear();
   QString Text() const;
+  // The name of the measuring point file shown, at the line's right end; empty for none.
+  void ShowFileName(const QString& name);
+  QString FileName() const;
 
  private:
   QLabel* icon_;
   QLabel* text_;
+  QLabel* file_;
 };
 
 }  // namespace rivantix
