@@ -21,10 +21,19 @@ std::string GasStateResultName(const GasStateValue& value) {
   return value.label + " [" + value.unit + "]";
 }
 
+// A number text holds one separator and never the other, so exchanging the two keeps a number a
+// number, and a text that is none under the file's separator none under the other (as "5.5" in a
+// German file). Words ("keine, die Rechnung …") stay as they are.
 std::string ConvertedText(const std::string& text, char from, char to) {
-  if (from == to || !NumberOrNone(text, from)) return text;
+  if (from == to || (!NumberOrNone(text, from) && !NumberOrNone(text, to))) return text;
   std::string converted = text;
-  std::replace(converted.begin(), converted.end(), from, to);
+  for (char& c : converted) {
+    if (c == from) {
+      c = to;
+    } else if (c == to) {
+      c = from;
+    }
+  }
   return converted;
 }
 

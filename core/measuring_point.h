@@ -150,8 +150,10 @@ struct MeasuringPoint {
   bool SameInputsAs(const MeasuringPoint& other) const;
 };
 
-// The point with its texts written with another decimal separator: each text that reads as a
-// number with the point's separator gets the other one; any other text stays as it is.
+// The point with its texts written with another decimal separator: the two separators change
+// places in each text that reads as a number with either, so that a number stays the same number
+// and a text that is none stays none ("5.5" in a German file is no number, nor is "5,5" in an
+// English window); any other text stays as it is.
 MeasuringPoint WithSeparator(MeasuringPoint point, char decimalSeparator);
 
 // Puts a point's inputs on a form as the user leaves them: the options first (selecting one that

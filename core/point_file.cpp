@@ -301,6 +301,11 @@ PointFileReading ReadPointFile(std::string_view content) {
   } catch (const Json::parse_error& error) {
     return {std::nullopt, "Die Datei ist kein JSON in UTF-8 (Fehler bei Byte " +
                               std::to_string(error.byte) + ")."};
+  } catch (const Json::out_of_range&) {
+    // A number beyond the range of a double, such as 1E400.
+    return {std::nullopt, "Die Datei enthält eine Zahl außerhalb des Zahlenbereichs."};
+  } catch (const Json::exception&) {
+    return {std::nullopt, "Die Datei ist kein JSON in UTF-8."};
   }
   if (!twice.empty()) {
     const std::string name = TextProblem(twice, kLongestNote) ? std::string("?") : twice;

@@ -178,6 +178,8 @@ TEST(PointFile, RefusesWhatIsNoJsonOrTooLarge) {
   std::string latin1 = FullFile().dump();
   latin1.replace(latin1.find("Zuluft"), 1, "\xfc");
   EXPECT_NE(Fault(latin1).find("kein JSON in UTF-8"), std::string::npos);
+  EXPECT_EQ(Fault(R"({"Format": "Rivantix-Messstelle", "Stellen": 1E400})"),
+            "Die Datei enthält eine Zahl außerhalb des Zahlenbereichs.");
   EXPECT_EQ(Fault(R"({"Format": "Rivantix-Messstelle", "Format": "Rivantix-Messstelle"})"),
             "Der Schlüssel „Format“ steht zweimal in einem Objekt.");
 
@@ -213,17 +215,21 @@ TEST(PointFile, KeysAFileMayLeaveOutTakeTheStartValues) {
 
 TEST(PointFile, TextsChangeTheirSeparatorOnlyWhereTheyAreNumbers) {
   MeasuringPoint point = FullPoint(',');
-  point.form.SetText(Field::txtNormdruck, "1.013");  // no number with a comma: it stays
+  point.form.SetText(Field::txtNormdruck, "1.013");  // no number with a comma, nor after
   point.form.SetText(Field::txtVn, "abc,d");
   const MeasuringPoint english = WithSeparator(point, '.');
   EXPECT_EQ(english.decimalSeparator, '.');
   EXPECT_EQ(english.form.Text(Field::txtvbm), "4.25");
   EXPECT_EQ(english.form.Text(Field::txtBetriebstemperatur), "-10");
-  EXPECT_EQ(english.form.Text(Field::txtNormdruck), "1.013");
+  EXPECT_EQ(english.form.Text(Field::txtNormdruck), "1,013");
   EXPECT_EQ(english.form.Text(Field::txtVn), "abc,d");
   EXPECT_EQ(english.results->values[1].second, "4.25");
   EXPECT_EQ(english.results->values.back().second, "12.5");
   EXPECT_EQ(english.measuringPoint, point.measuringPoint);
+  // And back, every text as it was.
+  const MeasuringPoint back = WithSeparator(english, ',');
+  EXPECT_TRUE(back.SameInputsAs(point));
+  EXPECT_EQ(back.results, point.results);
 }
 
 TEST(PointFile, ChangedResultsNameEachValueThatCameOutDifferently) {
