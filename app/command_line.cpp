@@ -33,7 +33,7 @@ QString Description() {
       "Numbers are written as in the window, with the table's decimal separator; options by "
       "their captions (m3/h, l/min, Nm3/h, Nl/min, Berechnung, Eingabe, PW16 ... HD20, Luft ... "
       "Wasserstoff, absolut, Überdruck, Messwert, Höhe, ja, nein); \"Ausgangswert\" names the "
-      "flow column that leads (empty: the first that holds a number). Without --delimiter and "
+      "flow column that leads (empty: the first that holds a text). Without --delimiter and "
       "--decimal the table has semicolons and a decimal comma where the regional settings write "
       "a decimal comma (German), else commas and a decimal point. Quoting as in RFC 4180.\n"
       "Exit status: 0 every row ran without a message, 1 some rows got messages, 2 the command "

@@ -132,8 +132,8 @@ void FrmRivantix::BuildFrame() {
   // A right click on the window's background, beside the form or on it, offers the copy as well.
   setContextMenuPolicy(Qt::ActionsContextMenu);
   addAction(menu_->CopyValues());
-  record_ =
-      new RecordCommands(*this, [this](const RecordNotes& notes) { return RecordPage(notes); });
+  record_ = std::make_unique<RecordCommands>(
+      *this, [this](const RecordNotes& notes) { return RecordPage(notes); });
 
   status_ = new StatusLine(this);
   gasStateBar_ = new GasStateBar(this);

@@ -79,7 +79,8 @@ class FrmRivantix : public QWidget {
   GasStateDialog* gasStateDialog_ = nullptr;
   HelpWindow* help_ = nullptr;
   PfChartWindow* chart_ = nullptr;
-  RecordCommands* record_ = nullptr;
+  // Not a widget: the window owns it.
+  std::unique_ptr<RecordCommands> record_;
   LastRun lastRun_;
   // Whether the status line describes the last run: from a run until "Löschen".
   bool lineShowsRun_ = false;
