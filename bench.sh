@@ -6,7 +6,9 @@
 #   2. start-up: the time from starting the process to the window's first frame and the peak
 #      resident memory, over repeated whole-process runs, beside a bare Qt window;
 #   3. memory: the resident memory over 1,000 pastes of the longest text a field takes, each
-#      followed by a run.
+#      followed by a run;
+#   4. the batch mode: a table of 100,000 measuring points, in the process and through the whole
+#      program (BATCH_ROWS and BATCH_RUNS change the size and the number of runs).
 # STARTUP_RUNS sets the number of start-up runs (default 30); STARTUP_FURTHER_PROBES, a list of
 # further start-up probes (such as an earlier build's, copied aside), which take their turns with
 # the others. Arguments go to the core benchmark, e.g. ./bench.sh --benchmark_filter=CalculationRun
@@ -34,3 +36,6 @@ probes=build/bench/bench
 
 echo "== memory over pastes"
 "$probes/paste_memory_bench" 1000 2>/dev/null  # the offscreen platform warns on every notice
+
+echo "== batch mode"
+"$probes/batch_bench" "${BATCH_ROWS:-100000}" "${BATCH_RUNS:-5}" build/bench/app/rivantix

@@ -3,9 +3,11 @@
 #include <cstdio>
 
 #include "app/application_identity.h"
+#include "app/batch_files.h"
 #include "app/command_line.h"
 #include "app/display.h"
 #include "app/german_translation.h"
+#include "ui/files/point_file_commands.h"
 #include "ui/window/application_style.h"
 #include "ui/window/frm_rivantix.h"
 
@@ -17,8 +19,13 @@ int main(int argc, char* argv[]) {
   }
   if (const std::string error = rivantix::CommandLineError(argc, argv); !error.empty()) {
     std::fputs(error.c_str(), stderr);
-    return 1;
+    return rivantix::CommandLineErrorStatus(argc, argv);
   }
+  // The batch needs no display and no application object.
+  if (const auto batch = rivantix::BatchRequestOf(argc, argv))
+    return rivantix::RunBatchFiles(*batch);
+  // Read before Qt's translation is installed: the parser's help texts would ask it at start.
+  const QString file = rivantix::FileToOpen(argc, argv);
   if (!rivantix::DisplayAvailable(argc, argv)) {
     std::fputs(rivantix::kNoDisplayMessage, stderr);
     return 1;
@@ -37,5 +44,6 @@ int main(int argc, char* argv[]) {
   }
   rivantix::FrmRivantix window;
   window.show();
+  if (!file.isEmpty()) window.Files()->OpenFile(file);
   return application.exec();
 }

@@ -111,6 +111,8 @@ class Form : public FormView {
  public:
   virtual void SetText(Field field, const std::string& text) = 0;
   virtual void Select(Option option) = 0;
+  // Moves the digits scroll bar; in the window its change handler then writes txtStellen.
+  virtual void SetDigitsPosition(int position) = 0;
 
   virtual void SetBackColour(Field field, BackColour colour) = 0;
   virtual void SetFieldEnabled(Field field, bool enabled) = 0;

@@ -19,7 +19,7 @@ class MemoryForm : public Form {
   std::string Text(Field field) const override { return state_.Text(field); }
   bool IsSelected(Option option) const override { return state_.IsSelected(option); }
   int DigitsPosition() const override { return state_.DigitsPosition(); }
-  void SetDigitsPosition(int position) { state_.SetDigitsPosition(position); }
+  void SetDigitsPosition(int position) override { state_.SetDigitsPosition(position); }
 
   void SetText(Field field, const std::string& text) override;
   void Select(Option option) override { state_.Select(option); }

@@ -2,8 +2,10 @@
 # Builds the Debian package, checks it with lintian (any error or warning fails), installs it with
 # apt-get and checks the installed program: the desktop entry and the metainfo validate, the
 # entry's Exec line finds the program, the icon is in the theme, the manual page is found, the
-# program answers --version and says that it found no display without one, and started from the
-# entry under Xvfb it is still running after a few seconds and finds its two modules.
+# measuring point file's type is in the MIME database, the program answers --version, says that
+# it found no display without one and runs a batch without one, and started from the entry under
+# Xvfb with a measuring point file it is still running after a few seconds and finds its two
+# modules.
 #
 #   packaging/check-deb.sh           on a Debian 12 machine, as root or with sudo
 #   packaging/check-deb.sh --fresh   only on a throwaway machine: removes the build packages again
@@ -32,7 +34,7 @@ if [ "$fresh" -eq 1 ]; then
     exit 1
   fi
 fi
-ensure_packages xvfb xdotool desktop-file-utils appstream man-db
+ensure_packages xvfb xdotool desktop-file-utils appstream man-db shared-mime-info
 "${sudo[@]}" apt-get install -y -q "./$deb"
 
 app_id=example.vestrano.Rivantix
@@ -42,6 +44,16 @@ echo "desktop entry valid: $entry"
 appstreamcli validate --no-net --strict --override=cid-maybe-not-rdns=pedantic \
   "/usr/share/metainfo/$app_id.metainfo.xml"
 echo "manual page: $(man -w rivantix)"
+# dpkg's trigger of shared-mime-info has rebuilt the database with the package's type.
+[ -f "/usr/share/mime/packages/$app_id.xml" ] || { echo "MIME type not installed" >&2; exit 1; }
+grep -q '^application/x-rivantix:\*\.rivantix$' /usr/share/mime/globs ||
+  { echo "the MIME database does not know *.rivantix" >&2; exit 1; }
+echo "MIME type: $(grep -h 'application/x-rivantix' /usr/share/mime/globs)"
+table=$(mktemp --suffix=.csv)
+printf 'Rohrinnendurchmesser;mittlere Betriebsgeschwindigkeit\n50;1\n' >"$table"
+echo "rivantix --batch without a display, German regional settings:"
+env -i LANG=de_DE.UTF-8 /usr/bin/rivantix --batch "$table"
+rm -f "$table"
 echo "rivantix --version without a display: $(env -i /usr/bin/rivantix --version)"
 if env -i /usr/bin/rivantix 2>/tmp/rivantix-no-display.log; then
   echo "the installed program started without a display" >&2
@@ -53,7 +65,8 @@ for path in "/usr/share/icons/hicolor/scalable/apps/$icon.svg" \
             "/usr/share/icons/hicolor/48x48/apps/$icon.png"; do
   [ -f "$path" ] || { echo "icon missing: $path" >&2; exit 1; }
 done
-command=$(sed -n 's/^Exec=//p' "$entry")
+# The Exec line without its field code (%f, the file to open).
+command=$(sed -n 's/^Exec=//p' "$entry" | sed 's/ %[fFuU]$//')
 echo "Exec=$command resolves to $(command -v "$command")"
 
 display=:97
@@ -67,8 +80,9 @@ stop() {
 }
 trap stop EXIT
 sleep 2
-# Started as a menu would: the Exec line, no arguments, a German desktop session.
-env DISPLAY="$display" LANG=de_DE.UTF-8 $command >/tmp/rivantix-run.log 2>&1 &
+# Started as a file manager would for a measuring point file: the Exec line with the file, a
+# German desktop session.
+env DISPLAY="$display" LANG=de_DE.UTF-8 $command docs/FT-101.rivantix >/tmp/rivantix-run.log 2>&1 &
 program=$!
 sleep 5
 if ! kill -0 "$program" 2>/dev/null; then

@@ -8,7 +8,8 @@ if(NOT result EQUAL 0)
 endif()
 
 set(expected bin/rivantix ${MODULES} share/applications/${APP_ID}.desktop
-             share/metainfo/${APP_ID}.metainfo.xml share/icons/hicolor/scalable/apps/${APP_ID}.svg
+             share/metainfo/${APP_ID}.metainfo.xml share/mime/packages/${APP_ID}.xml
+             share/icons/hicolor/scalable/apps/${APP_ID}.svg
              share/man/man1/rivantix.1.gz share/doc/rivantix/copyright
              share/doc/rivantix/changelog.Debian.gz share/lintian/overrides/rivantix)
 foreach(size IN LISTS ICON_SIZES)

@@ -2,7 +2,8 @@
 # Sourced by run.sh, test.sh and packaging/build-deb.sh.
 
 # libqt6opengl6-dev: Qt Charts' CMake package needs it, and qt6-charts-dev does not bring it.
-RUN_PACKAGES=(cmake make g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation2)
+# nlohmann-json3-dev reads and writes the measuring point files, libcsv-dev the batch's CSV.
+RUN_PACKAGES=(cmake make g++ qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core fonts-liberation2 nlohmann-json3-dev libcsv-dev)
 TEST_PACKAGES=("${RUN_PACKAGES[@]}" libgtest-dev libgmock-dev clang clang-format libclang-rt-14-dev locales desktop-file-utils poppler-utils appstream)
 DEB_PACKAGES=("${RUN_PACKAGES[@]}" dpkg-dev file lintian)
 

@@ -1,5 +1,6 @@
 # Starts the program with one command line and checks its exit status and what it printed.
-# Called by ctest with PROGRAM, VERSION and CASE, one of the cases below. Every case runs without
+# Called by ctest with PROGRAM, VERSION, WORK (a folder of its own) and CASE, one of the cases
+# below. Every case runs without
 # a display (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset); those that need the
 # application object to take Qt's own options first choose the offscreen platform by -platform;
 # Qt may print notes of its own before their message.
@@ -7,7 +8,8 @@ set(unset_display --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFOR
 if(CASE STREQUAL "help")
   set(arguments --help)
   set(expected_status 0)
-  set(expected_stdout "^Usage: [^\n]*rivantix \\[options\\]\n.*-h, --help.*-v, --version")
+  set(expected_stdout
+      "^Usage: [^\n]*rivantix \\[options\\] \\[FILE\\]\n.*-h, --help.*-v, --version.*--batch <INPUT>")
   set(expected_stderr "^$")
 elseif(CASE STREQUAL "version")
   set(arguments --version)
@@ -38,11 +40,59 @@ elseif(CASE STREQUAL "unknown_option")
   set(expected_stdout "^$")
   set(expected_stderr "rivantix: Unknown option 'bogus'\\.\n$")
 elseif(CASE STREQUAL "argument")
-  set(arguments -platform offscreen flow.txt)
+  set(arguments -platform offscreen a.rivantix b.rivantix)
   set(expected_status 1)
   set(expected_stdout "^$")
-  set(expected_stderr
-      "rivantix: unexpected argument 'flow\\.txt'; the calculator takes none\\.\n$")
+  string(CONCAT expected_stderr "rivantix: unexpected argument 'b\\.rivantix'; the calculator "
+                "opens one measuring point file at most\\.\n$")
+elseif(CASE STREQUAL "output_without_batch")
+  set(arguments --output out.csv)
+  set(expected_status 1)
+  set(expected_stdout "^$")
+  set(expected_stderr "^rivantix: --output goes with --batch\\.\n$")
+# The batch runs without a display; its separators follow the regional settings.
+elseif(CASE STREQUAL "batch_english")
+  file(WRITE "${WORK}/in.csv" "mittlere Betriebsgeschwindigkeit,Rohrinnendurchmesser\n2.5,50\n")
+  set(environments "LANG=en_US.UTF-8")
+  set(arguments --batch "${WORK}/in.csv")
+  set(expected_status 0)
+  string(CONCAT expected_stdout "^mittlere Betriebsgeschwindigkeit,Rohrinnendurchmesser,Ergebnis "
+                "[^\n]*\n2\\.5,50,3\\.4013605,2\\.5,17\\.671459,[^\n]*\n$")
+  set(expected_stderr "^$")
+elseif(CASE STREQUAL "batch_german_output")
+  file(WRITE "${WORK}/in.csv"
+       "Messstelle;punktuelle Betriebsgeschwindigkeit;Rohrinnendurchmesser\nA;2,5;50\nB;2,5;0\n")
+  file(REMOVE "${WORK}/out.csv")
+  set(environments "LANG=de_DE.UTF-8")
+  set(arguments --batch "${WORK}/in.csv" --output "${WORK}/out.csv")
+  set(expected_status 1)
+  set(expected_stdout "^$")
+  set(expected_stderr "^$")
+  string(CONCAT expected_output "^Messstelle;punktuelle Betriebsgeschwindigkeit;[^\n]*\n"
+                "A;2,5;50;2,5;1,8375;[^\n]*\n"
+                "B;2,5;0;;;;;;;;;;Bitte nur positive Zahlenwerte eingeben!\n$")
+elseif(CASE STREQUAL "batch_json")
+  file(WRITE "${WORK}/in.csv" "Rohrinnendurchmesser\t mittlere Betriebsgeschwindigkeit\n50\t1\n")
+  set(arguments --batch "${WORK}/in.csv" --format json --delimiter tab --decimal .)
+  set(expected_status 0)
+  set(expected_stdout "^\\{\"Zeile\":2,\"Eingaben\":\\{\"Rohrinnendurchmesser\":\"50\",[^\n]*\\}\n$")
+  set(expected_stderr "^$")
+elseif(CASE STREQUAL "batch_missing_input")
+  set(arguments --batch "${WORK}/missing.csv")
+  set(expected_status 2)
+  set(expected_stdout "^$")
+  set(expected_stderr "^rivantix: cannot read '[^']*missing\\.csv': [^\n]+\n$")
+elseif(CASE STREQUAL "batch_unknown_column")
+  file(WRITE "${WORK}/in.csv" "Farbe;Rohrinnendurchmesser\nrot;50\n")
+  set(arguments --batch "${WORK}/in.csv" --delimiter "\;")
+  set(expected_status 2)
+  set(expected_stdout "^$")
+  set(expected_stderr "^rivantix: [^\n]*in\\.csv: unknown column 'Farbe'; [^\n]*\n$")
+elseif(CASE STREQUAL "batch_bad_option")
+  set(arguments --batch in.csv --decimal x)
+  set(expected_status 2)
+  set(expected_stdout "^$")
+  set(expected_stderr "^rivantix: --decimal takes , or \\., not 'x'\\.\n$")
 else()
   message(FATAL_ERROR "unknown case ${CASE}")
 endif()
@@ -52,10 +102,13 @@ if(NOT DEFINED environments)
   set(environments "RIVANTIX_COMMAND_LINE_CASE=${CASE}")
 endif()
 foreach(environment IN LISTS environments)
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${unset_display} ${environment} "${PROGRAM}"
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${unset_display} --unset=LC_ALL
+                          --unset=LC_NUMERIC ${environment} "${PROGRAM}"
                           ${arguments}
                   RESULT_VARIABLE status OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
   set(what "${environment} rivantix ${arguments}")
+  # The batch ends its records with CR LF (RFC 4180); the patterns see LF only.
+  string(REPLACE "\r" "" stdout "${stdout}")
   # An abort shows as a text ("Child aborted"), not as a number.
   if(NOT status STREQUAL "${expected_status}")
     message(SEND_ERROR "${what}: exit status '${status}', expected ${expected_status}")
@@ -67,3 +120,10 @@ foreach(environment IN LISTS environments)
     message(SEND_ERROR "${what}: standard error\n${stderr}\ndoes not match\n${expected_stderr}")
   endif()
 endforeach()
+if(DEFINED expected_output)
+  file(READ "${WORK}/out.csv" output)
+  string(REPLACE "\r" "" output "${output}")
+  if(NOT output MATCHES "${expected_output}")
+    message(SEND_ERROR "the output file\n${output}\ndoes not match\n${expected_output}")
+  endif()
+endif()

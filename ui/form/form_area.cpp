@@ -324,6 +324,10 @@ int FormArea::DigitsPosition() const {
   return digits_->value();
 }
 
+void FormArea::SetDigitsPosition(int position) {
+  digits_->setValue(position);
+}
+
 void FormArea::SetBackColour(Field field, BackColour colour) {
   SetReadableColours(*Box(field), QPalette::Base, Colour(colour), QPalette::Text,
                      TextColours(colour));

@@ -44,6 +44,7 @@ class FormArea : public QWidget, public Form {
   bool IsSelected(Option option) const override;
   void Select(Option option) override;
   int DigitsPosition() const override;
+  void SetDigitsPosition(int position) override;
   void SetBackColour(Field field, BackColour colour) override;
   void SetFieldEnabled(Field field, bool enabled) override;
   void SetSensorFrameVisible(bool visible) override;

@@ -29,6 +29,8 @@ class LastRun {
   }
   // A message shown while a run is going on belongs to that run.
   void Noticed(const std::string& text);
+  // A message about the run shown after it, such as what came out differently from a file.
+  void Note(const std::string& text) { notices_.push_back(text); }
 
   bool Exists() const { return time_.isValid(); }
   bool Refused() const { return refused_; }

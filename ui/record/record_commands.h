@@ -30,6 +30,9 @@ class RecordCommands {
   // Writes the record with the notes given so far, asking nothing, whole or not at all; the reason
   // when it cannot be written, empty when it was.
   QString WritePdf(const QString& path);
+  // The notes given so far, which a measuring point file keeps.
+  const RecordNotes& Notes() const { return notes_; }
+  void SetNotes(const RecordNotes& notes) { notes_ = notes; }
 
   // Where the file dialog starts: the documents folder, or the home folder where there is none.
   static QString StartFolder();

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,11 +15,13 @@
 
 #include "core/calculation.h"
 #include "core/form_handlers.h"
+#include "core/measuring_point.h"
 #include "core/reference_states.h"
 #include "core/reynolds_line.h"
 #include "core/sensor_options.h"
 #include "ui/chart/chart_state_of.h"
 #include "ui/chart/pf_chart_window.h"
+#include "ui/files/point_file_commands.h"
 #include "ui/form/enter_key.h"
 #include "ui/form/form_area.h"
 #include "ui/form/form_design.h"
@@ -70,12 +74,28 @@ FrmRivantix::FrmRivantix() : separator_(DecimalSeparator()), lastRun_(separator_
   setWindowState(Qt::WindowMaximized);
 
   calculation_ = std::make_unique<Calculation>(*form_, separator_);
-  handlers_ =
-      std::make_unique<FormHandlers>(*form_, separator_, calculation_->Lead(), [this] { close(); });
+  handlers_ = std::make_unique<FormHandlers>(*form_, separator_, calculation_->Lead(), [this] {
+    leaving_ = true;
+    close();
+  });
   chart_ = new PfChartWindow(this);
   connect(chart_, &PfChartWindow::sensorClicked, this,
           [this](int sensorIndex) { ChartSensorClicked(sensorIndex); });
   BindFormEvents();
+  PointWindow pointWindow;
+  pointWindow.widget = this;
+  pointWindow.decimalSeparator = separator_;
+  pointWindow.current = [this] { return CurrentPoint(); };
+  pointWindow.put = [this](const MeasuringPoint& point) { PutPoint(point); };
+  pointWindow.startState = [this] { StartState(); };
+  pointWindow.calculate = [this] { Calculate(); };
+  pointWindow.noteInRecord = [this](const std::string& text) { lastRun_.Note(text); };
+  pointWindow.showFileName = [this](const QString& name) { status_->ShowFileName(name); };
+  // The list of recent files lies under the application id; a program without one (a test) keeps
+  // its own.
+  const QString settings = QGuiApplication::desktopFileName();
+  files_ = std::make_unique<PointFileCommands>(pointWindow, *menu_->RecentFiles(),
+                                               settings.isEmpty() ? "rivantix" : settings);
   new EnterKey(*this, *form_->CalculateCommand());
   FollowChart();
   form_->Box(Field::txtvbp)->setFocus();
@@ -88,13 +108,17 @@ void FrmRivantix::BuildFrame() {
   form_ = new FormArea(separator_, this);
 
   MenuCommands commands;
+  commands.newPoint = [this] { files_->New(); };
+  commands.openPoint = [this] { files_->Open(); };
+  commands.savePoint = [this] { files_->Save(); };
+  commands.savePointAs = [this] { files_->SaveAs(); };
   commands.printRecord = [this] {
     if (lastRun_.Exists()) record_->Print();
   };
   commands.saveRecordPdf = [this] {
     if (lastRun_.Exists()) record_->SavePdf();
   };
-  commands.exit = [this] { handlers_->cmdExit_Click(); };
+  commands.exit = [this] { Exit(); };
   commands.copyValues = [this] { CopyAllValues(); };
   commands.choosePipe = [this] { ChoosePipe(); };
   commands.chooseGas = [this](Gas) {
@@ -180,8 +204,7 @@ void FrmRivantix::BindFormEvents() {
     lineShowsRun_ = false;
     status_->Clear();
   });
-  connect(form_->ExitCommand(), &QPushButton::clicked, this,
-          [this] { handlers_->cmdExit_Click(); });
+  connect(form_->ExitCommand(), &QPushButton::clicked, this, [this] { Exit(); });
 }
 
 void FrmRivantix::Calculate() {
@@ -278,6 +301,71 @@ QString FrmRivantix::RecordPage(const RecordNotes& notes) const {
 
 bool FrmRivantix::WriteRecordPdf(const QString& path) const {
   return record_->WritePdf(path).isEmpty();
+}
+
+MeasuringPoint FrmRivantix::CurrentPoint() const {
+  MeasuringPoint point;
+  point.form = FormSnapshot::Of(*form_);
+  point.leading = calculation_->Lead().Of(*form_);
+  point.gas = menu_->ChosenGas();
+  point.gasState = gasState_;
+  point.measuringPoint = record_->Notes().measuringPoint.toStdString();
+  point.remark = record_->Notes().remark.toStdString();
+  point.decimalSeparator = separator_;
+  point.programVersion = RIVANTIX_VERSION;
+  // The results go with the point while the window shows them as the run left them.
+  if (lastRun_.Exists() && !lastRun_.ChangedIn(*form_, point.gas, gasState_)) {
+    point.results = ResultsOf(lastRun_.Fields(), point.gas, lastRun_.GasStateOfRun(), separator_,
+                              lastRun_.Refused());
+    point.messages = lastRun_.Notices();
+  }
+  return point;
+}
+
+void FrmRivantix::PutPoint(const MeasuringPoint& point) {
+  menu_->ChooseGas(point.gas);
+  ApplyGasState(point.gasState);
+  PutOnForm(point, *form_, calculation_->Lead());
+  form_->ForgetUndoHistory();
+  record_->SetNotes(
+      {QString::fromStdString(point.measuringPoint), QString::fromStdString(point.remark)});
+  FollowChart();
+}
+
+void FrmRivantix::StartState() {
+  MeasuringPoint start;
+  start.form = FormSnapshot(separator_);
+  start.decimalSeparator = separator_;
+  PutPoint(start);
+  // A new point starts as the window does: no run, and nothing a run left in the calculation.
+  calculation_->State() = CalcState{};
+  lastRun_ = LastRun(separator_);
+  lineShowsRun_ = false;
+  status_->Clear();
+  menu_->PrintRecord()->setEnabled(false);
+  menu_->SaveRecordPdf()->setEnabled(false);
+  ShowGasState();
+  FollowChart();
+}
+
+void FrmRivantix::Exit() {
+  if (!files_->HasUnsavedChanges()) {
+    handlers_->cmdExit_Click();
+    return;
+  }
+  if (files_->MayLeave()) {
+    leaving_ = true;
+    close();
+  }
+}
+
+void FrmRivantix::closeEvent(QCloseEvent* event) {
+  if (!leaving_ && !files_->MayLeave()) {
+    event->ignore();
+    return;
+  }
+  leaving_ = true;
+  QWidget::closeEvent(event);
 }
 
 void FrmRivantix::ShowHelp() {

@@ -18,6 +18,8 @@ class HelpWindow;
 class MenuBar;
 class PfChartWindow;
 class PipeDialog;
+class PointFileCommands;
+struct MeasuringPoint;
 class RecordCommands;
 class StatusLine;
 struct RecordNotes;
@@ -37,6 +39,12 @@ class FrmRivantix : public QWidget {
   const GasState& GasStateInForce() const { return gasState_; }
   // The record of the last run with the notes given so far; false when it cannot be written.
   bool WriteRecordPdf(const QString& path) const;
+  // The measuring point files: "Neu", "Öffnen…", "Speichern", "Speichern unter…".
+  PointFileCommands* Files() const { return files_.get(); }
+
+ protected:
+  // Closing the window asks about unsaved changes to a file, where there are any.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildFrame();
@@ -56,6 +64,12 @@ class FrmRivantix : public QWidget {
   void TakePipe();
   // The menu's check mark follows the standard pressure and temperature fields.
   void ShowReferenceState();
+  // The point the window shows, and putting one on it; the start state.
+  MeasuringPoint CurrentPoint() const;
+  void PutPoint(const MeasuringPoint& point);
+  void StartState();
+  // "Beenden": asks about unsaved changes to a file where there are any, else its own question.
+  void Exit();
   QString RecordPage(const RecordNotes& notes) const;
   void ShowHelp();
   void ShowAbout();
@@ -82,6 +96,9 @@ class FrmRivantix : public QWidget {
   std::unique_ptr<FormHandlers> handlers_;
   // Not a QObject: the window owns it.
   std::unique_ptr<RecordCommands> record_;
+  std::unique_ptr<PointFileCommands> files_;
+  // Set once leaving was agreed to, so that closing does not ask again.
+  bool leaving_ = false;
 };
 
 }  // namespace rivantix

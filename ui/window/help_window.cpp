@@ -68,7 +68,17 @@ Sensor.</p>
 <p>„Bearbeiten – Alle Werte kopieren“ (Strg+Umschalt+C, auch im Kontextmenü des Fensters)
 legt alle Werte als Tabelle in die Zwischenablage. „Datei – Protokoll drucken“ (Strg+P) und
 „Protokoll als PDF speichern“ (Strg+Umschalt+P) geben ein Berechnungsprotokoll der letzten
-Rechnung aus.</p>)";
+Rechnung aus.</p>
+<p>„Datei – Speichern“ (Strg+S) und „Speichern unter“ (Strg+Umschalt+S) schreiben die Messstelle
+als Datei (.rivantix): alle Felder, Optionen, Gas, Gaszustand, Messstelle und Bemerkung und die
+Ergebnisse. „Öffnen“ (Strg+O) und „Zuletzt geöffnet“ stellen sie wieder her und rechnen sie neu;
+weichen Ergebnisse von den gespeicherten ab, nennt ein Hinweis sie. „Neu“ (Strg+N) beginnt von
+vorn. Wurde eine Datei geöffnet oder gespeichert und ist seitdem etwas geändert, fragen „Neu“,
+„Öffnen“, „Beenden“ und das Schließen des Fensters, ob die Änderungen gespeichert werden
+sollen.</p>
+<p>Viele Messstellen rechnet <tt>rivantix --batch Tabelle.csv</tt> ohne Fenster: eine Zeile je
+Messstelle, die Spalten mit den Namen der Felder (<tt>rivantix --help</tt> nennt sie), die
+Ergebnisse und Meldungen werden angefügt.</p>)";
 
 }  // namespace
 

@@ -30,6 +30,14 @@ MenuBar::MenuBar(const MenuCommands& commands, char decimalSeparator, QWidget* p
 
   QMenu* file = addMenu("&Datei");
   file->setObjectName("mnuDatei");
+  AddCommand(file, "&Neu", QKeySequence(Qt::CTRL | Qt::Key_N), commands.newPoint);
+  AddCommand(file, "Ö&ffnen…", QKeySequence(Qt::CTRL | Qt::Key_O), commands.openPoint);
+  AddCommand(file, "&Speichern", QKeySequence(Qt::CTRL | Qt::Key_S), commands.savePoint);
+  AddCommand(file, "Speichern &unter…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+             commands.savePointAs);
+  recentFiles_ = file->addMenu("&Zuletzt geöffnet");
+  recentFiles_->setObjectName("mnuZuletztGeoeffnet");
+  file->addSeparator();
   printRecord_ = AddCommand(file, "Protokoll &drucken…", QKeySequence(Qt::CTRL | Qt::Key_P),
                             commands.printRecord);
   saveRecordPdf_ =
@@ -99,6 +107,12 @@ void MenuBar::ShowReferenceState(const ReferenceState* active) {
 
 Gas MenuBar::ChosenGas() const {
   return static_cast<Gas>(gases_->checkedAction()->data().toInt());
+}
+
+void MenuBar::ChooseGas(Gas gas) {
+  for (QAction* action : gases_->actions()) {
+    if (action->data().toInt() == static_cast<int>(gas)) action->setChecked(true);
+  }
 }
 
 }  // namespace rivantix

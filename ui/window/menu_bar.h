@@ -13,6 +13,10 @@ namespace rivantix {
 
 // What the menu's commands do; the window hands them in.
 struct MenuCommands {
+  std::function<void()> newPoint;
+  std::function<void()> openPoint;
+  std::function<void()> savePoint;
+  std::function<void()> savePointAs;
   std::function<void()> printRecord;
   std::function<void()> saveRecordPdf;
   std::function<void()> exit;
@@ -41,6 +45,10 @@ class MenuBar : public QMenuBar {
   Gas ChosenGas() const;
   // Checks the entry of the reference state the fields hold, and none for none.
   void ShowReferenceState(const ReferenceState* active);
+  // Checks the gas's entry, as a click on it would, but runs no command.
+  void ChooseGas(Gas gas);
+  // "Zuletzt geöffnet", which the file commands fill.
+  QMenu* RecentFiles() const { return recentFiles_; }
 
  private:
   QAction* printRecord_;
@@ -50,6 +58,7 @@ class MenuBar : public QMenuBar {
   QAction* choosePipe_;
   QActionGroup* gases_;
   QActionGroup* referenceStates_;
+  QMenu* recentFiles_;
 };
 
 }  // namespace rivantix

@@ -30,7 +30,8 @@ StatusLine::StatusLine(QWidget* parent)
     : QWidget(parent),
       icon_(new QLabel(this)),
       text_(new QLabel(this)),
-      noteTime_(new QTimer(this)) {
+      noteTime_(new QTimer(this)),
+      file_(new QLabel(this)) {
   setObjectName("statusLine");
   setAutoFillBackground(true);
   setFixedHeight(kHeight);
@@ -43,6 +44,9 @@ StatusLine::StatusLine(QWidget* parent)
   layout->setContentsMargins(6, 0, 6, 0);
   layout->addWidget(icon_);
   layout->addWidget(text_, 1);
+  file_->setObjectName("lblDatei");
+  file_->setTextFormat(Qt::PlainText);
+  layout->addWidget(file_);
   Colour(*this, kWindowColour, kPlainText);
   noteTime_->setSingleShot(true);
   noteTime_->setInterval(kNoteMilliseconds);
@@ -83,6 +87,15 @@ void StatusLine::Clear() {
 
 QString StatusLine::Text() const {
   return text_->text();
+}
+
+void StatusLine::ShowFileName(const QString& name) {
+  file_->setText(name);
+  file_->setAccessibleName(name.isEmpty() ? QString() : "Datei " + name);
+}
+
+QString StatusLine::FileName() const {
+  return file_->text();
 }
 
 }  // namespace rivantix

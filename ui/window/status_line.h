@@ -24,6 +24,9 @@ class StatusLine : public QWidget {
   void Clear();
   void ShowNote(const QString& note);
   QString Text() const;
+  // The name of the measuring point file shown, at the line's right end; empty for none.
+  void ShowFileName(const QString& name);
+  QString FileName() const;
 
  private:
   void Display(const ReynoldsLine& line);
@@ -32,6 +35,7 @@ class StatusLine : public QWidget {
   QLabel* text_;
   QTimer* noteTime_;
   ReynoldsLine line_{"", false};
+  QLabel* file_;
 };
 
 }  // namespace rivantix

@@ -1,0 +1,228 @@
+#include "core/measuring_point.h"
+
+#include <algorithm>
+
+#include "core/gas_state_line.h"
+#include "core/number_text.h"
+#include "core/reynolds_line.h"
+#include "core/sensor_options.h"
+
+namespace rivantix {
+namespace {
+
+// The results a run writes into fields: the six flow fields and the profile factor.
+constexpr std::array<Field, 7> kResultFields{Field::txtvbp,         Field::txtvbm, Field::txtVb,
+                                             Field::txtvnp,         Field::txtvnm, Field::txtVn,
+                                             Field::txtProfilfaktor};
+
+// The name of a gas state's value as a result: its label with the unit in brackets.
+std::string GasStateResultName(const GasStateValue& value) {
+  if (value.unit.empty() || value.unit == "-") return value.label;
+  return value.label + " [" + value.unit + "]";
+}
+
+// A number text holds one separator and never the other, so exchanging the two keeps a number a
+// number, and a text that is none under the file's separator none under the other (as "5.5" in a
+// German file). Words ("keine, die Rechnung …") stay as they are.
+std::string ConvertedText(const std::string& text, char from, char to) {
+  if (from == to || (!NumberOrNone(text, from) && !NumberOrNone(text, to))) return text;
+  std::string converted = text;
+  for (char& c : converted) {
+    if (c == from) {
+      c = to;
+    } else if (c == to) {
+      c = from;
+    }
+  }
+  return converted;
+}
+
+}  // namespace
+
+const char* PointFieldName(Field field) {
+  switch (field) {
+    case Field::txtvbp:
+      return "punktuelle Betriebsgeschwindigkeit";
+    case Field::txtvbm:
+      return "mittlere Betriebsgeschwindigkeit";
+    case Field::txtVb:
+      return "Betriebsvolumenstrom";
+    case Field::txtvnp:
+      return "punktuelle Normgeschwindigkeit";
+    case Field::txtvnm:
+      return "mittlere Normgeschwindigkeit";
+    case Field::txtVn:
+      return "Normvolumenstrom";
+    case Field::txtDurchmesser:
+      return "Rohrinnendurchmesser";
+    case Field::txtProfilfaktor:
+      return "Profilfaktor";
+    case Field::txtBetriebsdruck:
+      return "Betriebsdruck";
+    case Field::txtBetriebstemperatur:
+      return "Betriebstemperatur";
+    case Field::txtNormdruck:
+      return "Normdruck";
+    case Field::txtNormtemperatur:
+      return "Normtemperatur";
+    case Field::txtStellen:
+      break;
+  }
+  return point_names::kDigits;
+}
+
+std::optional<Field> PointFieldNamed(std::string_view name) {
+  for (Field field : kPointFields) {
+    if (name == PointFieldName(field)) return field;
+  }
+  return std::nullopt;
+}
+
+std::string ResultColumnName(const std::string& resultName) {
+  return PointFieldNamed(resultName) ? "Ergebnis " + resultName : resultName;
+}
+
+std::vector<OptionChoice> SensorChoices() {
+  std::vector<OptionChoice> choices;
+  for (const SensorRow& sensor : SensorCatalogue()) {
+    choices.push_back({SensorOption(sensor), sensor.caption});
+  }
+  return choices;
+}
+
+std::optional<std::string> TextProblem(std::string_view text, std::size_t longest) {
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    char32_t code = 0;
+    if (lead < 0x80) {
+      length = 1;
+      code = lead;
+    } else if (lead >= 0xc2 && lead <= 0xdf) {
+      length = 2;
+      code = lead & 0x1fu;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+      length = 3;
+      code = lead & 0x0fu;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+      length = 4;
+      code = lead & 0x07u;
+    } else {
+      return "ist kein UTF-8-Text";
+    }
+    if (i + length > text.size()) return "ist kein UTF-8-Text";
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xc0u) != 0x80u) return "ist kein UTF-8-Text";
+      code = (code << 6) | (next & 0x3fu);
+    }
+    // Overlong forms, surrogates and code points beyond Unicode are no UTF-8.
+    if ((length == 3 && code < 0x800) || (length == 4 && (code < 0x10000 || code > 0x10ffff)) ||
+        (code >= 0xd800 && code <= 0xdfff)) {
+      return "ist kein UTF-8-Text";
+    }
+    if (code < 0x20 || code == 0x7f) return "enthält ein Steuerzeichen (etwa einen Zeilenumbruch)";
+    units += code >= 0x10000 ? 2 : 1;
+    i += length;
+  }
+  if (units > longest) return "ist länger als " + std::to_string(longest) + " Zeichen";
+  return std::nullopt;
+}
+
+const std::vector<std::string>& GasStateResultNames() {
+  static const std::vector<std::string> names{"absoluter Betriebsdruck [bar]",
+                                              "Partialdruck des Wasserdampfs [bar]",
+                                              "Realgasfaktor Z_b",
+                                              "Realgasfaktor Z_n",
+                                              "Dichte im Betriebszustand [kg/m³]",
+                                              "Dichte im Normzustand [kg/m³]",
+                                              "Massenstrom [kg/h]"};
+  return names;
+}
+
+PointResults ResultsOf(const FormView& fields, Gas gas, const GasState& gasState,
+                       char decimalSeparator, bool refused) {
+  PointResults results;
+  for (Field field : kResultFields)
+    results.values.emplace_back(PointFieldName(field), fields.Text(field));
+  const ReynoldsLine reynolds =
+      refused ? ReynoldsAfterRefusal() : ReynoldsAfterRun(fields, gas, decimalSeparator, gasState);
+  results.values.emplace_back(
+      point_names::kReynolds,
+      reynolds.reynolds ? NumberToText(*reynolds.reynolds, decimalSeparator) : std::string());
+  results.values.emplace_back(point_names::kRegime, reynolds.regime);
+  if (refused) return results;
+  for (const GasStateValue& value : GasStateValues(fields, gas, gasState, decimalSeparator)) {
+    if (value.calculated) results.values.emplace_back(GasStateResultName(value), value.value);
+  }
+  return results;
+}
+
+std::vector<ResultChange> ChangedResults(const PointResults& saved, const PointResults& now) {
+  const auto find = [](const PointResults& results, const std::string& name) -> std::string {
+    for (const auto& [key, text] : results.values) {
+      if (key == name) return text;
+    }
+    return {};
+  };
+  std::vector<ResultChange> changes;
+  std::vector<std::string> names;
+  for (const auto& [name, text] : saved.values) names.push_back(name);
+  for (const auto& [name, text] : now.values) {
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  for (const std::string& name : names) {
+    const std::string before = find(saved, name);
+    const std::string after = find(now, name);
+    if (before != after) changes.push_back({name, before, after});
+  }
+  return changes;
+}
+
+bool MeasuringPoint::SameInputsAs(const MeasuringPoint& other) const {
+  return form.SameAs(other.form) && leading == other.leading && gas == other.gas &&
+         gasState == other.gasState && measuringPoint == other.measuringPoint &&
+         remark == other.remark;
+}
+
+MeasuringPoint WithSeparator(MeasuringPoint point, char decimalSeparator) {
+  const char from = point.decimalSeparator;
+  for (Field field : kPointFields) {
+    point.form.SetText(field, ConvertedText(point.form.Text(field), from, decimalSeparator));
+  }
+  if (point.results) {
+    for (auto& [name, text] : point.results->values) {
+      text = ConvertedText(text, from, decimalSeparator);
+    }
+  }
+  point.decimalSeparator = decimalSeparator;
+  return point;
+}
+
+void PutOnForm(const MeasuringPoint& point, Form& form, FlowLead& lead) {
+  const FormSnapshot& inputs = point.form;
+  for (const auto& group : {kOperatingUnits, kStandardUnits}) {
+    for (const OptionChoice& choice : group) {
+      if (inputs.IsSelected(choice.option)) form.Select(choice.option);
+    }
+  }
+  // As a user gets there: "Berechnung" (which chooses PW25), the sensor, then "Eingabe" where the
+  // point has it, so that the point velocities take input as the mode and the sensor say.
+  form.Select(Option::optPfBerechnen);
+  for (Option sensor : kSensorOptions) {
+    if (inputs.IsSelected(sensor)) form.Select(sensor);
+  }
+  if (inputs.IsSelected(Option::optPfEingabe)) form.Select(Option::optPfEingabe);
+
+  for (Field field : kPointFields) form.SetText(field, inputs.Text(field));
+  form.SetDigitsPosition(inputs.DigitsPosition());
+  form.SetText(Field::txtStellen, std::to_string(inputs.DigitsPosition()));
+  if (point.leading) {
+    lead.Entered(*point.leading);
+  } else {
+    lead.Forget();
+  }
+}
+
+}  // namespace rivantix
