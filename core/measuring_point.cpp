@@ -181,9 +181,11 @@ std::vector<ResultChange> ChangedResults(const PointResults& saved, const PointR
 }
 
 bool MeasuringPoint::SameInputsAs(const MeasuringPoint& other) const {
+  const bool samePipe =
+      pipe.has_value() == other.pipe.has_value() && (!pipe || SamePipe(*pipe, *other.pipe));
   return form.SameAs(other.form) && leading == other.leading && gas == other.gas &&
          gasState == other.gasState && measuringPoint == other.measuringPoint &&
-         remark == other.remark;
+         remark == other.remark && samePipe;
 }
 
 MeasuringPoint WithSeparator(MeasuringPoint point, char decimalSeparator) {

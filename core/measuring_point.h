@@ -12,6 +12,7 @@
 #include "core/form.h"
 #include "core/form_snapshot.h"
 #include "core/gas_state.h"
+#include "core/pipe_choice.h"
 #include "physics/gas.h"
 
 namespace rivantix {
@@ -38,6 +39,10 @@ inline constexpr const char* kRealGas = "Realgasfaktor";
 inline constexpr const char* kReynolds = "Reynolds-Zahl";
 inline constexpr const char* kRegime = "Strömungsform";
 inline constexpr const char* kMessages = "Meldungen";
+inline constexpr const char* kPipe = "Rohr";
+inline constexpr const char* kPipeStandard = "Norm";
+inline constexpr const char* kPipeOutside = "Außendurchmesser [mm]";
+inline constexpr const char* kPipeWall = "Wanddicke [mm]";
 
 // The values of the options and the gas state's choices.
 inline constexpr const char* kCubicMetresPerHour = "m3/h";
@@ -96,6 +101,9 @@ std::vector<OptionChoice> SensorChoices();
 // (UTF-16 code units).
 inline constexpr std::size_t kLongestFieldText = 100;
 inline constexpr std::size_t kLongestNote = 32767;
+// The record's notes: the record of the longest still holds every result on its one page.
+inline constexpr std::size_t kLongestMeasuringPoint = 100;
+inline constexpr std::size_t kLongestRemark = 1000;
 
 // Why a text cannot go into a field that takes `longest` characters: not UTF-8, a control
 // character (a line edit holds one line), or too long; none where it can.
@@ -136,6 +144,8 @@ struct MeasuringPoint {
   GasState gasState;
   std::string measuringPoint;  // "Messstelle"
   std::string remark;          // "Bemerkung"
+  // The pipe the diameter was taken from, while the field holds its bore; none for a typed one.
+  std::optional<PipeChoice> pipe;
   // The separator the texts are written with.
   char decimalSeparator = ',';
   // The program that wrote the point; empty where unknown.
@@ -145,8 +155,8 @@ struct MeasuringPoint {
   // The messages of that run, in order.
   std::vector<std::string> messages;
 
-  // Whether the inputs (texts, options, digits, leading field, gas, gas state and notes) are the
-  // same.
+  // Whether the inputs (texts, options, digits, leading field, gas, gas state, pipe and notes)
+  // are the same.
   bool SameInputsAs(const MeasuringPoint& other) const;
 };
 

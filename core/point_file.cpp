@@ -158,6 +158,36 @@ GasState ReadGasState(const Json& json) {
   return state;
 }
 
+// The pipe by its standard's name ("EN 10220", or "eigene Maße"), outside diameter and wall, which
+// must be one of the standard's.
+PipeChoice ReadPipe(const Json& json) {
+  if (!json.is_object()) throw Fault{Quoted(names::kPipe) + " muss ein Objekt oder null sein."};
+  ObjectReader reader(json, names::kPipe);
+  const std::string standard = reader.Text(names::kPipeStandard, kLongestNote);
+  if (!reader.Optional(names::kPipeOutside) || !reader.Optional(names::kPipeWall)) {
+    throw Fault{Quoted(names::kPipe) + " braucht " + Quoted(names::kPipeOutside) + " und " +
+                Quoted(names::kPipeWall) + "."};
+  }
+  const double outside = ReadNumber(reader, names::kPipeOutside, 0);
+  const double wall = ReadNumber(reader, names::kPipeWall, 0);
+  reader.RefuseUnknownKeys();
+  if (standard == kOwnDimensions) {
+    if (const auto pipe = OwnPipe(outside, wall)) return *pipe;
+    throw Fault{Quoted(names::kPipe) + ": Außendurchmesser und Wanddicke geben kein Rohr."};
+  }
+  std::string list;
+  for (const PipeTable& table : PipeTables()) {
+    if (standard == table.name) {
+      if (const auto pipe = PipeOfTable(table, outside, wall)) return *pipe;
+      throw Fault{Quoted(names::kPipe) + ": " + standard + " hat kein Rohr dieses " +
+                  "Außendurchmessers mit dieser Wanddicke."};
+    }
+    list += std::string(table.name) + ", ";
+  }
+  throw Fault{reader.Named(names::kPipeStandard) + " hat den Wert " + Quoted(standard) +
+              ", den es nicht gibt (möglich: " + list + kOwnDimensions + ")."};
+}
+
 PointResults ReadResults(const Json& json) {
   if (!json.is_object()) throw Fault{Quoted(kResults) + " muss ein Objekt oder null sein."};
   ObjectReader reader(json, kResults);
@@ -206,8 +236,8 @@ MeasuringPoint ReadPoint(const Json& json) {
   }
   point.decimalSeparator = separator[0];
   point.form = FormSnapshot(point.decimalSeparator);
-  point.measuringPoint = reader.OptionalText(names::kMeasuringPoint, kLongestNote);
-  point.remark = reader.OptionalText(names::kRemark, kLongestNote);
+  point.measuringPoint = reader.OptionalText(names::kMeasuringPoint, kLongestMeasuringPoint);
+  point.remark = reader.OptionalText(names::kRemark, kLongestRemark);
 
   const Json& fields = reader.Required(kFields);
   if (!fields.is_object()) throw Fault{Quoted(kFields) + " muss ein Objekt sein."};
@@ -255,6 +285,9 @@ MeasuringPoint ReadPoint(const Json& json) {
   point.gas = found->gas;
 
   if (const Json* gasState = reader.Optional(kGasState)) point.gasState = ReadGasState(*gasState);
+  if (const Json* pipe = reader.Optional(names::kPipe); pipe && !pipe->is_null()) {
+    point.pipe = ReadPipe(*pipe);
+  }
   if (const Json* results = reader.Optional(kResults); results && !results->is_null()) {
     point.results = ReadResults(*results);
   }
@@ -348,6 +381,15 @@ std::string WritePointFile(const MeasuringPoint& point) {
   gasState[names::kHumidity] = state.humidityPercent;
   gasState[names::kRealGas] = state.realGas;
   json[kGasState] = gasState;
+  if (point.pipe) {
+    OrderedJson pipe = OrderedJson::object();
+    pipe[names::kPipeStandard] = point.pipe->table ? point.pipe->table->name : kOwnDimensions;
+    pipe[names::kPipeOutside] = point.pipe->outside;
+    pipe[names::kPipeWall] = point.pipe->wall;
+    json[names::kPipe] = pipe;
+  } else {
+    json[names::kPipe] = nullptr;
+  }
   if (point.results) {
     OrderedJson results = OrderedJson::object();
     for (const auto& [name, text] : point.results->values) results[name] = text;

@@ -38,6 +38,7 @@ MeasuringPoint FullPoint(char separator) {
   point.gasState = {true, AirPressureFrom::Altitude, 990, 500, 60, true};
   point.measuringPoint = "FT-101 \"Kesselhaus\"";
   point.remark = "Zuluft, Brenner 2; geprüft";
+  point.pipe = PipeOfTable(PipeTables()[0], 114.3, 3.6);  // EN 10220, DN 100
   point.programVersion = "2.2";
   point.results = PointResults{{{"punktuelle Betriebsgeschwindigkeit", ""},
                                 {"mittlere Betriebsgeschwindigkeit", "4" + comma + "25"},
@@ -68,6 +69,20 @@ TEST(PointFile, WhatIsWrittenReadsBackTheSameWithEitherSeparator) {
     // Written again, it is the same file.
     EXPECT_EQ(WritePointFile(read), text);
   }
+}
+
+// A pipe of one's own dimensions reads back too, and a different pipe is a different point.
+TEST(PointFile, ThePipeOfOnesOwnDimensionsReadsBack) {
+  MeasuringPoint point = FullPoint(',');
+  point.pipe = OwnPipe(60, 2);
+  const PointFileReading reading = ReadPointFile(WritePointFile(point));
+  ASSERT_TRUE(reading.point) << reading.fault;
+  EXPECT_TRUE(reading.point->SameInputsAs(point));
+  ASSERT_TRUE(reading.point->pipe);
+  EXPECT_EQ(reading.point->pipe->table, nullptr);
+  EXPECT_EQ(reading.point->pipe->Inner(), 56);
+  point.pipe = OwnPipe(60, 2.5);
+  EXPECT_FALSE(reading.point->SameInputsAs(point));
 }
 
 TEST(PointFile, TheStartStateWithoutResultsReadsBack) {
@@ -162,6 +177,22 @@ TEST(PointFile, RefusesWhatItCannotUseAndSaysWhy) {
        "„Realgasfaktor“ in „Gaszustand“ muss true oder false sein."},
       {"messages not a list", [](Json& j) { j["Meldungen"] = "keine"; },
        "„Meldungen“ muss eine Liste von Texten sein."},
+      {"a measuring point too long", [](Json& j) { j["Messstelle"] = std::string(101, 'W'); },
+       "„Messstelle“ ist länger als 100 Zeichen"},
+      {"a remark too long", [](Json& j) { j["Bemerkung"] = std::string(1001, 'w'); },
+       "„Bemerkung“ ist länger als 1000 Zeichen"},
+      {"no such standard", [](Json& j) { j["Rohr"]["Norm"] = "DIN 2448"; },
+       "„Norm“ in „Rohr“ hat den Wert „DIN 2448“, den es nicht gibt"},
+      {"no such wall", [](Json& j) { j["Rohr"]["Wanddicke [mm]"] = 3.5; },
+       "EN 10220 hat kein Rohr dieses Außendurchmessers mit dieser Wanddicke."},
+      {"no bore of one's own",
+       [](Json& j) {
+         j["Rohr"] = Json::object(
+             {{"Norm", "eigene Maße"}, {"Außendurchmesser [mm]", 10}, {"Wanddicke [mm]", 5}});
+       },
+       "Außendurchmesser und Wanddicke geben kein Rohr."},
+      {"a pipe without its wall", [](Json& j) { j["Rohr"].erase("Wanddicke [mm]"); },
+       "braucht „Außendurchmesser [mm]“ und „Wanddicke [mm]“"},
   };
   for (const Case& c : cases) {
     Json file = FullFile();
@@ -194,7 +225,7 @@ TEST(PointFile, RefusesWhatIsNoJsonOrTooLarge) {
 TEST(PointFile, KeysAFileMayLeaveOutTakeTheStartValues) {
   Json file = FullFile();
   for (const char* key : {"Programmversion", "Messstelle", "Bemerkung", "Ausgangswert",
-                          "Gaszustand", "Ergebnisse", "Meldungen"}) {
+                          "Gaszustand", "Rohr", "Ergebnisse", "Meldungen"}) {
     file.erase(key);
   }
   const PointFileReading reading = ReadPointFile(file.dump());
@@ -203,6 +234,7 @@ TEST(PointFile, KeysAFileMayLeaveOutTakeTheStartValues) {
   EXPECT_EQ(point.programVersion, "");
   EXPECT_EQ(point.measuringPoint, "");
   EXPECT_FALSE(point.leading);
+  EXPECT_FALSE(point.pipe);
   EXPECT_EQ(point.gasState, GasState{});
   EXPECT_FALSE(point.results);
   EXPECT_TRUE(point.messages.empty());

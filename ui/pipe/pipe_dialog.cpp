@@ -15,7 +15,7 @@
 namespace rivantix {
 namespace {
 
-constexpr const char* kOwnDimensions = "Eigene Maße";
+constexpr const char* kOwnDimensionsEntry = "Eigene Maße";
 // DN 100 of EN 10220 with its normal wall: the pipe the dialog offers first.
 constexpr double kFirstOutside = 114.3;
 
@@ -55,7 +55,7 @@ PipeDialog::PipeDialog(char decimalSeparator, QWidget* parent)
 void PipeDialog::BuildChoices() {
   standard_ = new QComboBox(this);
   for (const PipeTable& table : PipeTables()) standard_->addItem(table.caption);
-  standard_->addItem(kOwnDimensions);
+  standard_->addItem(kOwnDimensionsEntry);
   size_ = new QComboBox(this);
   wall_ = new QComboBox(this);
   ownOutside_ = new QLineEdit(this);

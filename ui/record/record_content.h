@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include "core/measuring_point.h"
 #include "core/version.h"
 #include "physics/gas.h"
 #include "ui/record/last_run.h"
@@ -15,8 +16,8 @@ struct RecordNotes {
   QString remark;          // "Bemerkung"
 };
 // The longest notes: the record of the longest still holds every result on its one page.
-inline constexpr int kMeasuringPointLength = 100;
-inline constexpr int kRemarkLength = 1000;
+inline constexpr int kMeasuringPointLength = static_cast<int>(kLongestMeasuringPoint);
+inline constexpr int kRemarkLength = static_cast<int>(kLongestRemark);
 
 struct RecordInput {
   const LastRun& run;

@@ -311,6 +311,7 @@ MeasuringPoint FrmRivantix::CurrentPoint() const {
   point.gasState = gasState_;
   point.measuringPoint = record_->Notes().measuringPoint.toStdString();
   point.remark = record_->Notes().remark.toStdString();
+  point.pipe = pipe_.Choice(*form_);
   point.decimalSeparator = separator_;
   point.programVersion = RIVANTIX_VERSION;
   // The results go with the point while the window shows them as the run left them.
@@ -326,6 +327,8 @@ void FrmRivantix::PutPoint(const MeasuringPoint& point) {
   menu_->ChooseGas(point.gas);
   ApplyGasState(point.gasState);
   PutOnForm(point, *form_, calculation_->Lead());
+  pipe_.Forget();
+  if (point.pipe) pipe_.Restore(*point.pipe, separator_);
   form_->ForgetUndoHistory();
   record_->SetNotes(
       {QString::fromStdString(point.measuringPoint), QString::fromStdString(point.remark)});

@@ -4,6 +4,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "tests/ui/support/menu_fixture.h"
 #include "tests/ui/support/small_file_system.h"
 #include "ui/files/point_file_commands.h"
+#include "ui/files/whole_file.h"
 #include "ui/form/form_area.h"
 
 namespace rivantix::test {
@@ -190,6 +192,36 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Locale{"German", QLocale(QLocale::German), ','},
                       Locale{"English", QLocale(QLocale::English, QLocale::UnitedStates), '.'}),
     [](const auto& locale) { return std::string(locale.param.name); });
+
+// The pipe the diameter was taken from goes with the point and comes back with it: the copy names
+// it while the field holds its bore, and an edit by hand forgets it as before.
+TEST_F(PointFileTest, ThePipeGoesWithThePoint) {
+  MeasuringPoint point = NotedPoint(',');
+  point.pipe = PipeOfTable(PipeTables()[0], 114.3, 3.6);
+  point.form.SetText(Field::txtDurchmesser, "107,1");
+  savePath = FilePath("pipe.rivantix");
+  ASSERT_TRUE(WriteWholeFile(savePath, [&point](QIODevice& device) {
+                const std::string text = WritePointFile(point);
+                device.write(text.data(), static_cast<qint64>(text.size()));
+                return QString();
+              }).isEmpty());
+  ASSERT_TRUE(Files()->OpenFile(savePath));
+  Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  const QString copied = QApplication::clipboard()->text();
+  EXPECT_TRUE(copied.contains("Rohr\tEN 10220, 114,3 × 3,6 mm, DN 100\t")) << copied.toStdString();
+  // Saved again, the file names the same pipe.
+  ASSERT_TRUE(Files()->SaveAs());
+  QFile saved(savePath);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const auto reread = ReadPointFile(saved.readAll().toStdString());
+  ASSERT_TRUE(reread.point && reread.point->pipe) << reread.fault;
+  EXPECT_EQ(reread.point->pipe->outside, 114.3);
+  // Typed over, the diameter is the user's own again.
+  Click(Box("txtDurchmesser"));
+  QTest::keyClick(Box("txtDurchmesser"), Qt::Key_Backspace);
+  Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_FALSE(QApplication::clipboard()->text().contains("Rohr\t"));
+}
 
 TEST_F(PointFileTest, ResultsThatComeOutDifferentlyAreToldAndRecorded) {
   TypicalRun();
