@@ -124,10 +124,8 @@ QString Messages(const RecordInput& input) {
 
 QString RecordHtml(const RecordInput& input) {
   const QString dateTime = "dd.MM.yyyy HH:mm";
-  // Paper is white with black text, whatever colours the screen's scheme gives the window.
   QString html = QStringLiteral(
-                     "<html><head><style>body { color: #000000; background-color: #ffffff; } "
-                     "h3 { margin-top: 16px; margin-bottom: 4px; } "
+                     "<html><head><style>h3 { margin-top: 16px; margin-bottom: 4px; } "
                      "th, td { padding-right: 12px; }</style></head><body>\n<h2>%1</h2>\n")
                      .arg(Html(QString(kRecordTitle)));
   if (input.run.Refused())
