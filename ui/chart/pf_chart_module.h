@@ -36,5 +36,5 @@ class PfChartFactory {
 
 // The interface id names the version of the two classes above: the program refuses a module built
 // with another one, whose classes may differ. Count the version up with every change to them.
-#define RIVANTIX_PF_CHART_IID "example.vestrano.Rivantix.PfChart/1"
+#define RIVANTIX_PF_CHART_IID "example.vestrano.Rivantix.PfChart/2"
 Q_DECLARE_INTERFACE(rivantix::PfChartFactory, RIVANTIX_PF_CHART_IID)

@@ -33,6 +33,15 @@ class ChartWindowTest : public WindowTest {
     return nullptr;
   }
   bool Emphasised(const QString& caption) const { return Curve(caption)->pen().widthF() > 3; }
+  // A click on a sensor's curve at a diameter.
+  void ClickCurve(int sensor, double diameter) const {
+    const SensorRow& row = SensorCatalogue()[static_cast<std::size_t>(sensor)];
+    QChart* chart = View()->chart();
+    const QPointF value(std::log10(diameter), *ProfileFactorAt(row, diameter));
+    const QPoint at =
+        View()->mapFromScene(chart->mapToScene(chart->mapToPosition(value, Curve(row.caption))));
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, at);
+  }
 };
 
 TEST_F(ChartWindowTest, OpensFromTheViewMenuAndFromCtrlK) {
@@ -61,30 +70,32 @@ TEST_F(ChartWindowTest, FollowsARunTheSensorAndTheMode) {
   Type("txtvbp", "5");
   Type("txtDurchmesser", "100");
   Click(Find("cmdBerechnen"));
-  EXPECT_EQ(RunText(),
-            "Letzte Rechnung: Di = 100 mm, Profilfaktor = 0,849 (Profilfaktor berechnet, Sensor "
-            "PW25)");
+  const QString run =
+      "Letzte Rechnung: Di = 100 mm, Profilfaktor = 0,849 (Profilfaktor berechnet, Sensor PW25)";
+  EXPECT_EQ(RunText(), run);
 
+  // Another sensor, chosen by its option or its curve, is drawn thick; the caption tells the run
+  // until the next one.
   Click(Option("optHD10"));
   EXPECT_TRUE(Emphasised("HD10"));
   EXPECT_FALSE(Emphasised("PW25"));
+  ClickCurve(1, 45);  // PW18
+  EXPECT_TRUE(Option("optPW18")->isChecked());
+  EXPECT_TRUE(Emphasised("PW18"));
+  EXPECT_EQ(RunText(), run);
 
   Click(Option("optPfEingabe"));
   for (const SensorRow& sensor : SensorCatalogue()) EXPECT_FALSE(Emphasised(sensor.caption));
+  EXPECT_EQ(RunText(), run);
+
+  Type("txtProfilfaktor", "0,9");
+  Click(Find("cmdBerechnen"));
+  EXPECT_TRUE(RunText().endsWith("(Profilfaktor eingegeben)")) << RunText().toStdString();
 }
 
 TEST_F(ChartWindowTest, ClickOnACurveSelectsItsSensorAsAClickOnTheOptionWould) {
   OpenWithCtrlK();
-  QChart* chart = View()->chart();
-  const auto clickCurve = [&](int sensor, double diameter) {
-    QLineSeries* curve = Curve(SensorCatalogue()[static_cast<std::size_t>(sensor)].caption);
-    const double pf =
-        *ProfileFactorAt(SensorCatalogue()[static_cast<std::size_t>(sensor)], diameter);
-    const QPoint at = View()->mapFromScene(
-        chart->mapToScene(chart->mapToPosition({std::log10(diameter), pf}, curve)));
-    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, at);
-  };
-  clickCurve(5, 45);  // HD10 alone at 45 mm
+  ClickCurve(5, 45);  // HD10 alone at 45 mm
   EXPECT_TRUE(Option("optHD10")->isChecked());
   EXPECT_FALSE(Box("txtvbp")->isEnabled());  // the option's handler ran
   EXPECT_TRUE(Box("txtvnp")->isEnabled());
@@ -92,7 +103,7 @@ TEST_F(ChartWindowTest, ClickOnACurveSelectsItsSensorAsAClickOnTheOptionWould) {
 
   // In entry mode the sensor options are hidden, and the curves choose none either.
   Click(Option("optPfEingabe"));
-  clickCurve(2, 55);  // PW25 alone at 55 mm
+  ClickCurve(2, 55);  // PW25 alone at 55 mm
   EXPECT_TRUE(Option("optHD10")->isChecked());
   EXPECT_TRUE(Box("txtvbp")->isEnabled());
 }

@@ -26,6 +26,7 @@
 namespace rivantix::test {
 namespace {
 
+constexpr int kPW18 = 1;
 constexpr int kPW25 = 2;
 constexpr int kWX = 4;
 
@@ -137,7 +138,8 @@ TEST_F(PfChartTest, FollowsARunASensorChangeAndEntryMode) {
   ASSERT_NE(point, nullptr);
   EXPECT_EQ(line->count(), 0);
 
-  chart->Follow({kPW25, true, 100.0, 0.849});
+  chart->Follow(
+      {.selectedSensor = kPW25, .diameter = 100.0, .profileFactor = 0.849, .runSensor = kPW25});
   ASSERT_EQ(line->count(), 2);
   EXPECT_EQ(line->at(0).x(), 2);  // log10(100)
   EXPECT_EQ(line->at(1).x(), 2);
@@ -152,20 +154,30 @@ TEST_F(PfChartTest, FollowsARunASensorChangeAndEntryMode) {
     EXPECT_EQ(Curve(row.index)->pen().widthF() > 3, row.index == kPW25) << row.caption;
   }
 
-  chart->Follow({kWX, true, 250.5, 0.8435});
+  // Another sensor chosen after the run: its curve is drawn thick, but the caption still tells
+  // the run and the sensor that gave its profile factor.
+  chart->Follow(
+      {.selectedSensor = kPW18, .diameter = 100.0, .profileFactor = 0.849, .runSensor = kPW25});
+  EXPECT_EQ(Label("runText"),
+            "Letzte Rechnung: Di = 100 mm, Profilfaktor = 0,849 (Profilfaktor berechnet, Sensor "
+            "PW25)");
+  EXPECT_GT(Curve(kPW18)->pen().widthF(), Curve(kPW25)->pen().widthF());
+
+  chart->Follow(
+      {.selectedSensor = kWX, .diameter = 250.5, .profileFactor = 0.8435, .runSensor = kWX});
   EXPECT_EQ(line->at(0).x(), std::log10(250.5));
   EXPECT_GT(Curve(kWX)->pen().widthF(), Curve(kPW25)->pen().widthF());
 
-  chart->Follow({std::nullopt, false, 80.0, 0.9});
+  chart->Follow({.diameter = 80.0, .profileFactor = 0.9});
   EXPECT_EQ(point->at(0), QPointF(std::log10(80), 0.9));
   EXPECT_EQ(Label("runText"),
             "Letzte Rechnung: Di = 80 mm, Profilfaktor = 0,9 (Profilfaktor eingegeben)");
   EXPECT_EQ(Curve(kWX)->pen().widthF(), Curve(kPW25)->pen().widthF());
 
-  chart->Follow({std::nullopt, false, 1500.0, 0.9});  // no group separator
+  chart->Follow({.diameter = 1500.0, .profileFactor = 0.9});  // no group separator
   EXPECT_TRUE(Label("runText").startsWith("Letzte Rechnung: Di = 1500 mm,"));
 
-  chart->Follow({std::nullopt, false, std::nullopt, 0.9});  // entry mode without a diameter
+  chart->Follow({.profileFactor = 0.9});  // entry mode without a diameter
   EXPECT_EQ(line->count(), 0);
   EXPECT_EQ(point->count(), 0);
 }
@@ -175,7 +187,7 @@ TEST_F(PfChartTest, StateFollowedBeforeTheWindowOpensIsShown) {
   calculator = std::make_unique<QWidget>();
   chart = new PfChartWindow(calculator.get(), {QStringLiteral(RIVANTIX_TEST_CHART_MODULE)});
   EXPECT_EQ(chart->Window(), nullptr);
-  chart->Follow({kPW25, true, 65.0, 0.772});
+  chart->Follow({.selectedSensor = kPW25, .diameter = 65.0, .profileFactor = 0.772});
   ASSERT_TRUE(chart->Open());
   EXPECT_EQ(Named<QScatterSeries>("Letzte Rechnung")->at(0), QPointF(std::log10(65), 0.772));
 }
@@ -207,7 +219,8 @@ TEST_F(PfChartTest, HoverTellsSensorDiameterAndProfileFactorWithTheDecimalComma)
 }
 
 TEST_F(PfChartTest, ExportWritesAPngAndAnSvg) {
-  chart->Follow({kPW25, true, 100.0, 0.849});
+  chart->Follow(
+      {.selectedSensor = kPW25, .diameter = 100.0, .profileFactor = 0.849, .runSensor = kPW25});
   QTemporaryDir dir;
   const QString png = dir.filePath("kurven.png");
   const QString svg = dir.filePath("kurven.SVG");
@@ -282,7 +295,7 @@ TEST(PfChartModule, UnfitModulesAreToldOneLinePerPathAndNothingOpens) {
   EXPECT_EQ(lines[4], foreign +
                           ": Das Modul passt nicht zu diesem Programm (Schnittstelle "
                           "example.vestrano.Rivantix.PfChart/0 statt "
-                          "example.vestrano.Rivantix.PfChart/1).");
+                          "example.vestrano.Rivantix.PfChart/2).");
   EXPECT_EQ(lines[5], empty + ": Das Modul hat kein Kurvenfenster geliefert.");
 }
 

@@ -328,7 +328,7 @@ TEST(RecordModule, WithoutItEachCommandTellsWhyAndAsksNothing) {
     EXPECT_TRUE(lines[2].startsWith(missing + ": ")) << lines[2].toStdString();
     EXPECT_EQ(lines[3], chartModule +
                             ": Das Modul passt nicht zu diesem Programm (Schnittstelle "
-                            "example.vestrano.Rivantix.PfChart/1 statt "
+                            "example.vestrano.Rivantix.PfChart/2 statt "
                             "example.vestrano.Rivantix.RecordOutput/2).");
   }
 }

@@ -211,12 +211,12 @@ void PfChartWidget::ShowRun() {
   QStringList parts;
   if (di) parts << QStringLiteral("Di = %1 mm").arg(Number(*di, 'g', 6));
   if (pf) parts << QStringLiteral("Profilfaktor = %1").arg(Number(*pf, 'g', 6));
-  QString source = QStringLiteral("eingegeben");
-  if (state_.calculationMode) {
-    const SensorRow* row = state_.selectedSensor ? SensorByIndex(*state_.selectedSensor) : nullptr;
-    source = row ? QStringLiteral("berechnet, Sensor %1").arg(QString::fromUtf8(row->caption))
-                 : QStringLiteral("berechnet");
-  }
+  // The run's own sensor: a sensor chosen since, in the calculator or by a click on its curve,
+  // has given no profile factor yet.
+  const SensorRow* row = state_.runSensor ? SensorByIndex(*state_.runSensor) : nullptr;
+  const QString source =
+      row ? QStringLiteral("berechnet, Sensor %1").arg(QString::fromUtf8(row->caption))
+          : QStringLiteral("eingegeben");
   runText_->setText(QStringLiteral("Letzte Rechnung: %1 (Profilfaktor %2)")
                         .arg(parts.join(QStringLiteral(", ")), source));
 }
