@@ -4,6 +4,8 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
@@ -60,6 +62,28 @@ class PfChartTest : public ::testing::Test {
   }
   QLineSeries* Curve(int sensor) const {
     return Named<QLineSeries>(SensorCatalogue()[static_cast<std::size_t>(sensor)].caption);
+  }
+
+  // The texts the chart shows, with their places in its scene.
+  struct ShownText {
+    QString text;
+    QRectF place;
+  };
+  std::vector<ShownText> ShownTexts() const {
+    std::vector<ShownText> shown;
+    for (QGraphicsItem* item : View()->scene()->items()) {
+      auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+      if (text != nullptr && text->isVisible() && !text->toPlainText().isEmpty()) {
+        shown.push_back({text->toPlainText(), text->sceneBoundingRect()});
+      }
+    }
+    return shown;
+  }
+
+  // Lets the window and the chart lay themselves out after a change of size.
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // an axis taken away
   }
 
   // Where a diameter and a profile factor lie in the view's viewport, on the logarithmic scale.
@@ -128,6 +152,74 @@ TEST_F(PfChartTest, DiameterAxisIsLogarithmicFrom20To500UntilUnticked) {
   EXPECT_EQ(Curve(0)->attachedAxes().size(), 2);
   EXPECT_EQ(Curve(0)->at(0), QPointF(40, 0.914));  // the diameters themselves
   EXPECT_EQ(Named<QScatterSeries>("HD10")->at(1), QPointF(27.2, 0.74));
+}
+
+// Every label of both axes is shown whole (Qt Charts elides a label that does not fit its share of
+// the axis) and apart from its neighbours, on either diameter scale, at the window's least size,
+// as it opens and wide; a wide window gets more diameters labelled. Also run at a scale factor of
+// 2.
+TEST_F(PfChartTest, AxisLabelsAreWholeAndApartAtEverySize) {
+  QWidget* window = chart->Window();
+  QChart* c = View()->chart();
+  const QSize opened = window->size();
+  const auto labelsShown = [&](const std::string& where) {
+    const QRectF plot = c->plotArea();
+    std::vector<ShownText> below, left;
+    for (const ShownText& shown : ShownTexts()) {
+      EXPECT_FALSE(shown.text.contains(QChar(0x2026)) || shown.text.contains("..."))
+          << where << ": " << shown.text.toStdString();
+      const QAbstractAxis* x = c->axes(Qt::Horizontal)[0];
+      const QAbstractAxis* y = c->axes(Qt::Vertical)[0];
+      if (shown.place.top() >= plot.bottom() && shown.text != x->titleText())
+        below.push_back(shown);
+      if (shown.place.right() <= plot.left() && shown.text != y->titleText()) left.push_back(shown);
+    }
+    // The diameter axis's labels, each shown, none over the next.
+    QStringList expected;
+    if (auto* log = qobject_cast<QCategoryAxis*>(c->axes(Qt::Horizontal)[0])) {
+      expected = log->categoriesLabels();
+    } else {
+      auto* linear = qobject_cast<QValueAxis*>(c->axes(Qt::Horizontal)[0]);
+      for (double d = linear->tickInterval(); d <= 500; d += linear->tickInterval()) {
+        if (d >= 20) expected << QString::number(d);
+      }
+    }
+    std::ranges::sort(below, {}, [](const ShownText& t) { return t.place.left(); });
+    QStringList shownBelow;
+    for (const ShownText& t : below) shownBelow << t.text;
+    EXPECT_EQ(shownBelow, expected) << where;
+    for (std::size_t i = 1; i < below.size(); ++i) {
+      EXPECT_LE(below[i - 1].place.right(), below[i].place.left())
+          << where << ": " << below[i - 1].text.toStdString() << " over "
+          << below[i].text.toStdString();
+    }
+    // The profile factor axis's, 0,70 to 1,05.
+    QStringList shownLeft;
+    for (const ShownText& t : left) shownLeft << t.text;
+    std::ranges::sort(shownLeft);
+    EXPECT_EQ(shownLeft,
+              QStringList({"0,70", "0,75", "0,80", "0,85", "0,90", "0,95", "1,00", "1,05"}))
+        << where;
+    std::ranges::sort(left, {}, [](const ShownText& t) { return t.place.top(); });
+    for (std::size_t i = 1; i < left.size(); ++i) {
+      EXPECT_LE(left[i - 1].place.bottom(), left[i].place.top()) << where;
+    }
+    return expected.size();
+  };
+
+  for (bool logarithmic : {true, false}) {
+    window->findChild<QCheckBox*>("logarithmic")->setChecked(logarithmic);
+    const std::string scale = logarithmic ? "logarithmic" : "linear";
+    window->resize(window->minimumSize());
+    Settle();
+    const auto fewest = labelsShown(scale + " at the least size");
+    window->resize(opened);
+    Settle();
+    labelsShown(scale + " as opened");
+    window->resize(1100, 700);
+    Settle();
+    EXPECT_GT(labelsShown(scale + " wide"), fewest) << scale;
+  }
 }
 
 TEST_F(PfChartTest, FollowsARunASensorChangeAndEntryMode) {

@@ -7,6 +7,7 @@
 #include "sensors/sensor_catalogue.h"
 #include "ui/chart/pf_chart_module.h"
 
+class QAbstractAxis;
 class QCheckBox;
 class QChart;
 class QChartView;
@@ -40,8 +41,11 @@ class PfChartWidget : public QWidget, public PfChart {
   double ChartX(double diameter) const;
   double Diameter(double chartX) const;
   void SetDiameterAxis(bool logarithmic);
+  // Labels the diameter axis with as many round diameters as fit its width whole and apart.
+  void FitDiameterLabels();
   void ShowRun();
-  void ApplyColours();
+  // The palette's colours and the window's font.
+  void ApplyLook();
   void ShowHover(int sensorIndex, double diameter);
   void AskAndSaveImage();
 
@@ -54,6 +58,8 @@ class PfChartWidget : public QWidget, public PfChart {
   QLabel* runText_;
   QLabel* hoverText_;
   QValueAxis* pfAxis_;
+  QAbstractAxis* diameterAxis_ = nullptr;
+  int diameterTicks_ = -1;  // which of the axis's tick choices it shows
   std::array<QLineSeries*, kSensorCount> curves_{};
   std::array<QScatterSeries*, kSensorCount> tablePoints_{};
   QLineSeries* runLine_ = nullptr;
