@@ -8,6 +8,8 @@
 #include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPluginLoader>
@@ -30,6 +32,7 @@ namespace {
 
 constexpr int kPW18 = 1;
 constexpr int kPW25 = 2;
+constexpr int kPW30 = 3;
 constexpr int kWX = 4;
 
 // The chart window of a stand-in calculator, opened, in a locale with a decimal comma.
@@ -222,6 +225,76 @@ TEST_F(PfChartTest, AxisLabelsAreWholeAndApartAtEverySize) {
   }
 }
 
+// A curve that runs on an earlier one (PW30 on PW25 from 80 mm, HD20 on HD10 from 200 mm) says so
+// in the legend and takes turns with it: along the shared stretch the line shows the one or the
+// other colour everywhere, each for a good part, without gaps, whichever of them is drawn thick,
+// on either scale.
+TEST_F(PfChartTest, CurvesThatRunOnEarlierOnesTakeTurnsWithThemAndSaySo) {
+  QChart* c = View()->chart();
+  for (const SensorRow& row : SensorCatalogue()) {
+    const QString expected = row.index == 3   ? "PW30 (= PW25 ab 80 mm)"
+                             : row.index == 6 ? "HD20 (= HD10 ab 200 mm)"
+                                              : QString(row.caption);
+    EXPECT_EQ(c->legend()->markers(Curve(row.index)).value(0)->label(), expected);
+  }
+
+  struct Stretch {
+    int under, over;
+    double from, to;  // mm, inside the shared stretch, away from its corner
+  };
+  for (bool logarithmic : {true, false}) {
+    chart->Window()->findChild<QCheckBox*>("logarithmic")->setChecked(logarithmic);
+    for (const Stretch& stretch : {Stretch{kPW25, kPW30, 90, 210}, Stretch{5, 6, 210, 490}}) {
+      for (std::optional<int> thick : {std::optional<int>(), std::optional<int>(stretch.under),
+                                       std::optional<int>(stretch.over)}) {
+        chart->Follow({.selectedSensor = thick});
+        Settle();
+        const QImage image = View()->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const QColor under = Curve(stretch.under)->pen().color();
+        const QColor over = Curve(stretch.over)->pen().color();
+        // Along the curve, one sample per pixel; each the colour nearest to one of the curves'
+        // among the pixel and its neighbours, as a line is blended into the background at its
+        // edges.
+        const auto at = [&](double diameter) {
+          const QPointF value(logarithmic ? std::log10(diameter) : diameter,
+                              *ProfileFactorAt(SensorCatalogue()[stretch.over], diameter));
+          return View()->mapFromScene(c->mapToScene(c->mapToPosition(value, Curve(stretch.over))));
+        };
+        int underShown = 0, overShown = 0, gaps = 0, samples = 0;
+        for (double d = stretch.from; d < stretch.to; d *= 1.001) {
+          const QPoint p = at(d) * ratio;
+          if (samples > 0 && (at(d) - at(d / 1.001)).manhattanLength() == 0) continue;
+          ++samples;
+          double toUnder = 1e9, toOver = 1e9;
+          for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+              const QColor shown = image.pixelColor(p + QPoint(dx, dy));
+              const auto distance = [&](const QColor& colour) {
+                return std::hypot(shown.red() - colour.red(), shown.green() - colour.green(),
+                                  shown.blue() - colour.blue());
+              };
+              toUnder = std::min(toUnder, distance(under));
+              toOver = std::min(toOver, distance(over));
+            }
+          }
+          if (std::min(toUnder, toOver) > 40) {
+            ++gaps;
+          } else {
+            ++(toUnder < toOver ? underShown : overShown);
+          }
+        }
+        const std::string where = std::string(logarithmic ? "logarithmic, " : "linear, ") +
+                                  SensorCatalogue()[stretch.over].caption + ", thick " +
+                                  (thick ? SensorCatalogue()[*thick].caption : "none");
+        EXPECT_LE(gaps, samples / 20) << where << ": " << gaps << " of " << samples;
+        EXPECT_GE(underShown, samples / 5) << where;
+        EXPECT_GE(overShown, samples / 5) << where;
+      }
+    }
+  }
+}
+
 TEST_F(PfChartTest, FollowsARunASensorChangeAndEntryMode) {
   EXPECT_EQ(Label("runText"), "Noch keine Rechnung.");
   QLineSeries* line = Named<QLineSeries>("Di der letzten Rechnung");
@@ -345,6 +418,8 @@ TEST_F(PfChartTest, DarkColourSchemeGivesTheChartItsColours) {
   EXPECT_EQ(c->backgroundBrush().color(), QColor(30, 30, 30));
   EXPECT_EQ(c->axes(Qt::Vertical)[0]->labelsColor(), QColor(230, 230, 230));
   EXPECT_EQ(Curve(6)->pen().color(), QColor(230, 230, 230));  // the curve in the text colour
+  // The theme's change keeps what the legend says of a curve that runs on another.
+  EXPECT_EQ(c->legend()->markers(Curve(kPW30)).value(0)->label(), "PW30 (= PW25 ab 80 mm)");
 }
 
 TEST(PfChartModule, MissingModuleIsToldAndNothingOpens) {

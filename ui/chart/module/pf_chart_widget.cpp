@@ -135,8 +135,12 @@ PfChartWidget::PfChartWidget(QWidget* parent, std::function<void(int)> onSensorC
   layout->addWidget(runText_);
   layout->addLayout(controls);
 
-  // The diameter labels are chosen anew whenever the plot area changes its size.
-  connect(chart_, &QChart::plotAreaChanged, this, [this] { FitDiameterLabels(); });
+  // The diameter labels are chosen anew whenever the plot area changes its size, and the dashes
+  // of curves that run on others are matched again.
+  connect(chart_, &QChart::plotAreaChanged, this, [this] {
+    FitDiameterLabels();
+    ApplyCurvePens();
+  });
   connect(logarithmicBox_, &QCheckBox::toggled, this, [this](bool on) { SetDiameterAxis(on); });
   connect(save, &QPushButton::clicked, this, [this] { AskAndSaveImage(); });
 }
@@ -169,6 +173,17 @@ void PfChartWidget::BuildSeries() {
     HideFromLegend(*chart_, marks);
     curves_[static_cast<std::size_t>(index)] = curve;
     tablePoints_[static_cast<std::size_t>(index)] = marks;
+    // A curve that runs on an earlier one says so in the legend, from where it does.
+    const auto shared = SharedCurveOf(row);
+    if (shared && shared->fromDiameter < kDiameterMax) {
+      shared_[static_cast<std::size_t>(index)] = shared;
+      const SensorRow* under = SensorByIndex(shared->sensorIndex);
+      for (QLegendMarker* marker : chart_->legend()->markers(curve)) {
+        marker->setLabel(QStringLiteral("%1 (= %2 ab %3 mm)")
+                             .arg(curve->name(), QString::fromUtf8(under->caption),
+                                  Number(shared->fromDiameter, 'g', 6)));
+      }
+    }
   }
   // The top tick a little below the plot's edge: Qt Charts hides a label that reaches above the
   // axis, as one centred on the edge does.
@@ -356,16 +371,51 @@ void PfChartWidget::ApplyLook() {
   for (const SensorRow& row : SensorCatalogue()) {
     const CurveStyle style = StyleOfSensor(row.index, p);
     const auto i = static_cast<std::size_t>(row.index);
-    curves_[i]->setPen(style.Pen(state_.selectedSensor == row.index));
     tablePoints_[i]->setMarkerShape(style.markerShape);
     tablePoints_[i]->setColor(style.hollowMarker ? p.color(QPalette::Base) : style.colour);
     tablePoints_[i]->setBorderColor(style.colour);
   }
+  ApplyCurvePens();
   QPen runPen(p.color(QPalette::Text), 1.5, Qt::DashLine);
   runLine_->setPen(runPen);
   runPoint_->setColor(p.color(QPalette::Text));
   runPoint_->setBorderColor(p.color(QPalette::Base));
   chart_->setLocale(QLocale());
+}
+
+void PfChartWidget::ApplyCurvePens() {
+  std::array<QPen, kSensorCount> pens;
+  for (const SensorRow& row : SensorCatalogue()) {
+    pens[static_cast<std::size_t>(row.index)] =
+        StyleOfSensor(row.index, palette()).Pen(state_.selectedSensor == row.index);
+  }
+  for (std::size_t i = 0; i < pens.size(); ++i) {
+    if (const auto& shared = shared_[i]) {
+      const auto u = static_cast<std::size_t>(shared->sensorIndex);
+      const double meet = ChartX(shared->fromDiameter);
+      Interleave(pens[u], pens[i], DrawnLength(curves_[u], meet), DrawnLength(curves_[i], meet));
+    }
+  }
+  for (std::size_t i = 0; i < pens.size(); ++i) curves_[i]->setPen(pens[i]);
+}
+
+double PfChartWidget::DrawnLength(QLineSeries* curve, double chartX) const {
+  double length = 0;
+  const QList<QPointF> points = curve->points();
+  for (qsizetype i = 1; i < points.size(); ++i) {
+    const QPointF from = chart_->mapToPosition(points[i - 1], curve);
+    const QPointF to = chart_->mapToPosition(points[i], curve);
+    if (points[i].x() <= chartX) {
+      length += QLineF(from, to).length();
+    } else {
+      // The part of the segment up to chartX; a step up at chartX itself is counted before.
+      const double share =
+          std::max(0.0, (chartX - points[i - 1].x())) / (points[i].x() - points[i - 1].x());
+      length += QLineF(from, to).length() * std::min(share, 1.0);
+      break;
+    }
+  }
+  return length;
 }
 
 void PfChartWidget::changeEvent(QEvent* event) {
