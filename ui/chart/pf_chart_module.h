@@ -27,8 +27,8 @@ class PfChart {
 class PfChartFactory {
  public:
   virtual ~PfChartFactory() = default;
-  // Makes the chart window as a top-level window of `parent`, which owns it. A click on a curve
-  // calls `onSensorClicked` with the curve's sensor index.
+  // Makes the chart window as a tool window of `parent` (Qt::Tool), which owns it and which it
+  // stays in front of. A click on a curve calls `onSensorClicked` with the curve's sensor index.
   virtual PfChart* MakeChart(QWidget* parent, std::function<void(int)> onSensorClicked) = 0;
 };
 

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
 #include <cmath>
 
 #include "sensors/pf_curve.h"
@@ -14,6 +16,15 @@
 
 namespace rivantix::test {
 namespace {
+
+std::string Where(const QRect& r) {
+  return QStringLiteral("%1,%2 %3x%4")
+      .arg(r.x())
+      .arg(r.y())
+      .arg(r.width())
+      .arg(r.height())
+      .toStdString();
+}
 
 class ChartWindowTest : public WindowTest {
  protected:
@@ -60,6 +71,41 @@ TEST_F(ChartWindowTest, OpensFromTheViewMenuAndFromCtrlK) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   OpenWithCtrlK();
   EXPECT_TRUE(Chart()->Window()->isVisible());
+}
+
+// The chart is the calculator's tool window, which the window system keeps in front of the
+// calculator, and opens whole inside the screen's area for windows, with the calculator maximised
+// (as it starts) and restored; beside the restored calculator where the screen has room for it
+// (ctest runs this also on a wide screen: gui_wide_screen).
+TEST_F(ChartWindowTest, OpensOnTheScreenBesideTheCalculatorAsItsToolWindow) {
+  const QRect available = window->screen()->availableGeometry();
+  OpenWithCtrlK();
+  QWidget* chart = Chart()->Window();
+  EXPECT_EQ(chart->windowType(), Qt::Tool);
+  EXPECT_EQ(chart->parentWidget(), window.get());
+  EXPECT_EQ(chart->windowHandle()->transientParent(), window->windowHandle());
+  EXPECT_TRUE(available.contains(chart->frameGeometry()))
+      << "maximised: " << Where(chart->frameGeometry()) << " outside " << Where(available);
+
+  chart->close();
+  window->showNormal();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_FALSE(window->isMaximized());
+  OpenWithCtrlK();
+  const QRect calculator = window->frameGeometry();
+  const QRect place = chart->frameGeometry();
+  EXPECT_TRUE(available.contains(place))
+      << "restored: " << Where(place) << " outside " << Where(available);
+  const bool roomRightOfIt = available.right() - calculator.right() >= place.width();
+  // The wide screen of gui_wide_screen has room; the default offscreen screen has none.
+  if (available.width() >= 2 * place.width() + calculator.width()) {
+    ASSERT_TRUE(roomRightOfIt);
+  }
+  if (roomRightOfIt) {
+    EXPECT_EQ(place.topLeft(), QPoint(calculator.right() + 1, calculator.top()))
+        << "beside " << Where(calculator);
+  }
 }
 
 TEST_F(ChartWindowTest, FollowsARunTheSensorAndTheMode) {

@@ -92,7 +92,7 @@ void HideFromLegend(QChart& chart, QAbstractSeries* series) {
 }  // namespace
 
 PfChartWidget::PfChartWidget(QWidget* parent, std::function<void(int)> onSensorClicked)
-    : QWidget(parent, Qt::Window),
+    : QWidget(parent, Qt::Tool),
       onSensorClicked_(std::move(onSensorClicked)),
       chart_(new QChart),
       view_(new QChartView(chart_)),
