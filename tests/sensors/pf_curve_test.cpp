@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,85 @@ TEST(CurvePoints, EndsAreCutAtTheRange) {
   EXPECT_EQ(above[2].diameter, 300);
 
   EXPECT_TRUE(CurvePoints(SensorCatalogue()[3], 20, 79).empty());  // PW30 starts at 80 mm
+}
+
+// Today's catalogue: PW30's table is PW25's from 80 mm on, and HD20 reaches HD10's above-table
+// value 0,84 at its last point, 200 mm, where HD10 has kept it since 50 mm.
+TEST(SharedCurveOf, TodaysCatalogue) {
+  for (const SensorRow& row : SensorCatalogue()) {
+    const auto shared = SharedCurveOf(row);
+    if (row.index == 3) {
+      ASSERT_TRUE(shared.has_value());
+      EXPECT_EQ(shared->sensorIndex, 2);
+      EXPECT_EQ(shared->fromDiameter, 80);
+    } else if (row.index == 6) {
+      ASSERT_TRUE(shared.has_value());
+      EXPECT_EQ(shared->sensorIndex, 5);
+      EXPECT_EQ(shared->fromDiameter, 200);
+    } else {
+      EXPECT_FALSE(shared.has_value()) << row.caption << " on sensor " << shared->sensorIndex;
+    }
+  }
+}
+
+SensorRow Row(int index, const std::vector<TablePoint>& points, double aboveTable) {
+  SensorRow row{};
+  row.index = index;
+  row.segments = static_cast<int>(points.size()) - 1;
+  std::ranges::copy(points, row.points.begin());
+  row.aboveTable = aboveTable;
+  return row;
+}
+
+// Made-up catalogues: the stretch is found from the tables alone, wherever it starts.
+TEST(SharedCurveOf, FindsTheStretchFromTheTables) {
+  const auto base = [](int index) { return Row(index, {{10, 0.5}, {20, 0.6}, {40, 0.7}}, 0.7); };
+  struct Case {
+    const char* name;
+    std::vector<SensorRow> earlier;
+    SensorRow row;
+    std::optional<SharedCurve> expected;
+  };
+  const std::vector<Case> cases{
+      {"the same table", {base(0)}, base(1), {{0, 10}}},
+      {"starts on the other's segment",
+       {base(0)},
+       Row(1, {{15, 0.55}, {20, 0.6}, {40, 0.7}}, 0.7),
+       {{0, 15}}},
+      {"a corner more on the same line",
+       {base(0)},
+       Row(1, {{20, 0.6}, {30, 0.65}, {40, 0.7}}, 0.7),
+       {{0, 20}}},
+      {"only the flat end", {base(0)}, Row(1, {{30, 0.4}, {60, 0.7}}, 0.7), {{0, 60}}},
+      {"steps up onto it", {base(0)}, Row(1, {{30, 0.4}, {50, 0.45}}, 0.7), {{0, 50}}},
+      {"the same table but above it",
+       {base(0)},
+       Row(1, {{10, 0.5}, {20, 0.6}, {40, 0.7}}, 0.71),
+       std::nullopt},
+      {"meets it and parts again",
+       {base(0)},
+       Row(1, {{10, 0.5}, {20, 0.6}, {40, 0.72}}, 0.72),
+       std::nullopt},
+      {"the longer stretch wins",
+       {Row(0, {{25, 0.3}, {30, 0.65}, {40, 0.7}}, 0.7), base(1)},
+       Row(2, {{25, 0.625}, {40, 0.7}}, 0.7),
+       {{1, 25}}},
+      {"the first on a tie",
+       {Row(0, {{30, 0.5}, {35, 0.7}}, 0.7), base(1)},
+       Row(2, {{35, 0.1}, {40, 0.7}}, 0.7),
+       {{0, 40}}},
+      {"only an earlier sensor", {base(5)}, base(1), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::vector<SensorRow> catalogue = c.earlier;
+    catalogue.push_back(c.row);
+    const auto shared = SharedCurveOf(c.row, catalogue);
+    ASSERT_EQ(shared.has_value(), c.expected.has_value()) << c.name;
+    if (shared) {
+      EXPECT_EQ(shared->sensorIndex, c.expected->sensorIndex) << c.name;
+      EXPECT_EQ(shared->fromDiameter, c.expected->fromDiameter) << c.name;
+    }
+  }
 }
 
 }  // namespace

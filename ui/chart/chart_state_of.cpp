@@ -7,11 +7,11 @@ namespace rivantix {
 
 PfChartState ChartStateOf(const FormView& form, const FormView* lastRun, char decimalSeparator) {
   PfChartState state;
-  state.calculationMode = form.IsSelected(Option::optPfBerechnen);
   if (const SensorRow* sensor = ProfileFactorSensor(form)) state.selectedSensor = sensor->index;
   if (lastRun != nullptr) {
     state.diameter = FieldNumber(*lastRun, Field::txtDurchmesser, decimalSeparator);
     state.profileFactor = FieldNumber(*lastRun, Field::txtProfilfaktor, decimalSeparator);
+    if (const SensorRow* sensor = ProfileFactorSensor(*lastRun)) state.runSensor = sensor->index;
   }
   return state;
 }

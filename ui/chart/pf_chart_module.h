@@ -27,8 +27,8 @@ class PfChart {
 class PfChartFactory {
  public:
   virtual ~PfChartFactory() = default;
-  // Makes the chart window as a top-level window of `parent`, which owns it. A click on a curve
-  // calls `onSensorClicked` with the curve's sensor index.
+  // Makes the chart window as a tool window of `parent` (Qt::Tool), which owns it and which it
+  // stays in front of. A click on a curve calls `onSensorClicked` with the curve's sensor index.
   virtual PfChart* MakeChart(QWidget* parent, std::function<void(int)> onSensorClicked) = 0;
 };
 
@@ -36,5 +36,5 @@ class PfChartFactory {
 
 // The interface id names the version of the two classes above: the program refuses a module built
 // with another one, whose classes may differ. Count the version up with every change to them.
-#define RIVANTIX_PF_CHART_IID "example.vestrano.Rivantix.PfChart/1"
+#define RIVANTIX_PF_CHART_IID "example.vestrano.Rivantix.PfChart/2"
 Q_DECLARE_INTERFACE(rivantix::PfChartFactory, RIVANTIX_PF_CHART_IID)

@@ -1,12 +1,25 @@
 #include "ui/chart/pf_chart_window.h"
 
 #include <QMessageBox>
+#include <QScreen>
 #include <QWidget>
 
+#include "ui/chart/chart_place.h"
 #include "ui/chart/pf_chart_module.h"
 #include "ui/loader/module_loader.h"
 
 namespace rivantix {
+namespace {
+
+// The widths of a window's frame, none where the window system has not framed it yet.
+QMargins FrameMargins(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  const QRect inside = window.geometry();
+  return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+          frame.bottom() - inside.bottom()};
+}
+
+}  // namespace
 
 PfChartWindow::PfChartWindow(QWidget* calculator, QStringList modulePaths)
     : QObject(calculator), calculator_(calculator), modulePaths_(std::move(modulePaths)) {}
@@ -21,6 +34,7 @@ QStringList PfChartWindow::ChartModulePaths() {
 
 bool PfChartWindow::Open() {
   if (window_.isNull() && !Load()) return false;
+  if (!window_->isVisible()) Place();
   window_->show();
   window_->raise();
   window_->activateWindow();
@@ -38,6 +52,21 @@ QWidget* PfChartWindow::Window() const {
 
 bool PfChartWindow::SaveImage(const QString& path) const {
   return !window_.isNull() && chart_->SaveImage(path);
+}
+
+void PfChartWindow::Place() {
+  QWidget& chart = *window_;
+  // Before it was first shown the chart window has no frame yet; the calculator's is as good a
+  // guess, as the window system frames both alike.
+  QMargins frame = FrameMargins(chart);
+  if (frame.isNull()) frame = FrameMargins(*calculator_);
+  if (!chart.testAttribute(Qt::WA_Resized)) chart.adjustSize();  // the size it opens with
+  const QRect place =
+      ChartPlace(calculator_->screen()->availableGeometry(), calculator_->frameGeometry(),
+                 chart.size().grownBy(frame), chart.minimumSize().grownBy(frame));
+  // Set as the window's inside: a position that includes the frame is taken as the inside's
+  // by some window managers before the window is first shown.
+  chart.setGeometry(place.marginsRemoved(frame));
 }
 
 bool PfChartWindow::Load() {

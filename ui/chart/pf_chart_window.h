@@ -13,7 +13,8 @@ namespace rivantix {
 class PfChart;
 
 // The window "Profilfaktor-Kurven": every sensor's profile factor against the pipe inner
-// diameter, beside the calculator. It lives in a module of its own (it links Qt Charts), which
+// diameter, beside the calculator, as the calculator's tool window (it stays in front of the
+// calculator, not of other programs). It lives in a module of its own (it links Qt Charts), which
 // is loaded when the window is first shown, so the calculator's start pays nothing for it.
 //
 //   PfChartWindow chart(calculator);       // nothing loaded yet
@@ -33,7 +34,8 @@ class PfChartWindow : public QObject {
   static QStringList ChartModulePaths();
 
   // Opens the window, or raises it when open. Loads the module the first time; when it cannot,
-  // tells the user so and returns false.
+  // tells the user so and returns false. A window that was closed opens where ChartPlace puts
+  // it: inside the screen, beside the calculator where there is room.
   bool Open();
   // Shows what the calculator holds now; kept for a window that is not open yet.
   void Follow(const PfChartState& state);
@@ -49,6 +51,7 @@ class PfChartWindow : public QObject {
 
  private:
   bool Load();
+  void Place();
 
   QWidget* calculator_;
   QStringList modulePaths_;

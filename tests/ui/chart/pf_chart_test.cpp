@@ -4,8 +4,12 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPluginLoader>
@@ -26,7 +30,9 @@
 namespace rivantix::test {
 namespace {
 
+constexpr int kPW18 = 1;
 constexpr int kPW25 = 2;
+constexpr int kPW30 = 3;
 constexpr int kWX = 4;
 
 // The chart window of a stand-in calculator, opened, in a locale with a decimal comma.
@@ -59,6 +65,28 @@ class PfChartTest : public ::testing::Test {
   }
   QLineSeries* Curve(int sensor) const {
     return Named<QLineSeries>(SensorCatalogue()[static_cast<std::size_t>(sensor)].caption);
+  }
+
+  // The texts the chart shows, with their places in its scene.
+  struct ShownText {
+    QString text;
+    QRectF place;
+  };
+  std::vector<ShownText> ShownTexts() const {
+    std::vector<ShownText> shown;
+    for (QGraphicsItem* item : View()->scene()->items()) {
+      auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+      if (text != nullptr && text->isVisible() && !text->toPlainText().isEmpty()) {
+        shown.push_back({text->toPlainText(), text->sceneBoundingRect()});
+      }
+    }
+    return shown;
+  }
+
+  // Lets the window and the chart lay themselves out after a change of size.
+  static void Settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // an axis taken away
   }
 
   // Where a diameter and a profile factor lie in the view's viewport, on the logarithmic scale.
@@ -129,6 +157,144 @@ TEST_F(PfChartTest, DiameterAxisIsLogarithmicFrom20To500UntilUnticked) {
   EXPECT_EQ(Named<QScatterSeries>("HD10")->at(1), QPointF(27.2, 0.74));
 }
 
+// Every label of both axes is shown whole (Qt Charts elides a label that does not fit its share of
+// the axis) and apart from its neighbours, on either diameter scale, at the window's least size,
+// as it opens and wide; a wide window gets more diameters labelled. Also run at a scale factor of
+// 2.
+TEST_F(PfChartTest, AxisLabelsAreWholeAndApartAtEverySize) {
+  QWidget* window = chart->Window();
+  QChart* c = View()->chart();
+  const QSize opened = window->size();
+  const auto labelsShown = [&](const std::string& where) {
+    const QRectF plot = c->plotArea();
+    std::vector<ShownText> below, left;
+    for (const ShownText& shown : ShownTexts()) {
+      EXPECT_FALSE(shown.text.contains(QChar(0x2026)) || shown.text.contains("..."))
+          << where << ": " << shown.text.toStdString();
+      const QAbstractAxis* x = c->axes(Qt::Horizontal)[0];
+      const QAbstractAxis* y = c->axes(Qt::Vertical)[0];
+      if (shown.place.top() >= plot.bottom() && shown.text != x->titleText())
+        below.push_back(shown);
+      if (shown.place.right() <= plot.left() && shown.text != y->titleText()) left.push_back(shown);
+    }
+    // The diameter axis's labels, each shown, none over the next.
+    QStringList expected;
+    if (auto* log = qobject_cast<QCategoryAxis*>(c->axes(Qt::Horizontal)[0])) {
+      expected = log->categoriesLabels();
+    } else {
+      auto* linear = qobject_cast<QValueAxis*>(c->axes(Qt::Horizontal)[0]);
+      for (double d = linear->tickInterval(); d <= 500; d += linear->tickInterval()) {
+        if (d >= 20) expected << QString::number(d);
+      }
+    }
+    std::ranges::sort(below, {}, [](const ShownText& t) { return t.place.left(); });
+    QStringList shownBelow;
+    for (const ShownText& t : below) shownBelow << t.text;
+    EXPECT_EQ(shownBelow, expected) << where;
+    for (std::size_t i = 1; i < below.size(); ++i) {
+      EXPECT_LE(below[i - 1].place.right(), below[i].place.left())
+          << where << ": " << below[i - 1].text.toStdString() << " over "
+          << below[i].text.toStdString();
+    }
+    // The profile factor axis's, 0,70 to 1,05.
+    QStringList shownLeft;
+    for (const ShownText& t : left) shownLeft << t.text;
+    std::ranges::sort(shownLeft);
+    EXPECT_EQ(shownLeft,
+              QStringList({"0,70", "0,75", "0,80", "0,85", "0,90", "0,95", "1,00", "1,05"}))
+        << where;
+    std::ranges::sort(left, {}, [](const ShownText& t) { return t.place.top(); });
+    for (std::size_t i = 1; i < left.size(); ++i) {
+      EXPECT_LE(left[i - 1].place.bottom(), left[i].place.top()) << where;
+    }
+    return expected.size();
+  };
+
+  for (bool logarithmic : {true, false}) {
+    window->findChild<QCheckBox*>("logarithmic")->setChecked(logarithmic);
+    const std::string scale = logarithmic ? "logarithmic" : "linear";
+    window->resize(window->minimumSize());
+    Settle();
+    const auto fewest = labelsShown(scale + " at the least size");
+    window->resize(opened);
+    Settle();
+    labelsShown(scale + " as opened");
+    window->resize(1100, 700);
+    Settle();
+    EXPECT_GT(labelsShown(scale + " wide"), fewest) << scale;
+  }
+}
+
+// A curve that runs on an earlier one (PW30 on PW25 from 80 mm, HD20 on HD10 from 200 mm) says so
+// in the legend and takes turns with it: along the shared stretch the line shows the one or the
+// other colour everywhere, each for a good part, without gaps, whichever of them is drawn thick,
+// on either scale.
+TEST_F(PfChartTest, CurvesThatRunOnEarlierOnesTakeTurnsWithThemAndSaySo) {
+  QChart* c = View()->chart();
+  for (const SensorRow& row : SensorCatalogue()) {
+    const QString expected = row.index == 3   ? "PW30 (= PW25 ab 80 mm)"
+                             : row.index == 6 ? "HD20 (= HD10 ab 200 mm)"
+                                              : QString(row.caption);
+    EXPECT_EQ(c->legend()->markers(Curve(row.index)).value(0)->label(), expected);
+  }
+
+  struct Stretch {
+    int under, over;
+    double from, to;  // mm, inside the shared stretch, away from its corner
+  };
+  for (bool logarithmic : {true, false}) {
+    chart->Window()->findChild<QCheckBox*>("logarithmic")->setChecked(logarithmic);
+    for (const Stretch& stretch : {Stretch{kPW25, kPW30, 90, 210}, Stretch{5, 6, 210, 490}}) {
+      for (std::optional<int> thick : {std::optional<int>(), std::optional<int>(stretch.under),
+                                       std::optional<int>(stretch.over)}) {
+        chart->Follow({.selectedSensor = thick});
+        Settle();
+        const QImage image = View()->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const QColor under = Curve(stretch.under)->pen().color();
+        const QColor over = Curve(stretch.over)->pen().color();
+        // Along the curve, one sample per pixel; each the colour nearest to one of the curves'
+        // among the pixel and its neighbours, as a line is blended into the background at its
+        // edges.
+        const auto at = [&](double diameter) {
+          const QPointF value(logarithmic ? std::log10(diameter) : diameter,
+                              *ProfileFactorAt(SensorCatalogue()[stretch.over], diameter));
+          return View()->mapFromScene(c->mapToScene(c->mapToPosition(value, Curve(stretch.over))));
+        };
+        int underShown = 0, overShown = 0, gaps = 0, samples = 0;
+        for (double d = stretch.from; d < stretch.to; d *= 1.001) {
+          const QPoint p = at(d) * ratio;
+          if (samples > 0 && (at(d) - at(d / 1.001)).manhattanLength() == 0) continue;
+          ++samples;
+          double toUnder = 1e9, toOver = 1e9;
+          for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+              const QColor shown = image.pixelColor(p + QPoint(dx, dy));
+              const auto distance = [&](const QColor& colour) {
+                return std::hypot(shown.red() - colour.red(), shown.green() - colour.green(),
+                                  shown.blue() - colour.blue());
+              };
+              toUnder = std::min(toUnder, distance(under));
+              toOver = std::min(toOver, distance(over));
+            }
+          }
+          if (std::min(toUnder, toOver) > 40) {
+            ++gaps;
+          } else {
+            ++(toUnder < toOver ? underShown : overShown);
+          }
+        }
+        const std::string where = std::string(logarithmic ? "logarithmic, " : "linear, ") +
+                                  SensorCatalogue()[stretch.over].caption + ", thick " +
+                                  (thick ? SensorCatalogue()[*thick].caption : "none");
+        EXPECT_LE(gaps, samples / 20) << where << ": " << gaps << " of " << samples;
+        EXPECT_GE(underShown, samples / 5) << where;
+        EXPECT_GE(overShown, samples / 5) << where;
+      }
+    }
+  }
+}
+
 TEST_F(PfChartTest, FollowsARunASensorChangeAndEntryMode) {
   EXPECT_EQ(Label("runText"), "Noch keine Rechnung.");
   QLineSeries* line = Named<QLineSeries>("Di der letzten Rechnung");
@@ -137,7 +303,8 @@ TEST_F(PfChartTest, FollowsARunASensorChangeAndEntryMode) {
   ASSERT_NE(point, nullptr);
   EXPECT_EQ(line->count(), 0);
 
-  chart->Follow({kPW25, true, 100.0, 0.849});
+  chart->Follow(
+      {.selectedSensor = kPW25, .diameter = 100.0, .profileFactor = 0.849, .runSensor = kPW25});
   ASSERT_EQ(line->count(), 2);
   EXPECT_EQ(line->at(0).x(), 2);  // log10(100)
   EXPECT_EQ(line->at(1).x(), 2);
@@ -152,20 +319,30 @@ TEST_F(PfChartTest, FollowsARunASensorChangeAndEntryMode) {
     EXPECT_EQ(Curve(row.index)->pen().widthF() > 3, row.index == kPW25) << row.caption;
   }
 
-  chart->Follow({kWX, true, 250.5, 0.8435});
+  // Another sensor chosen after the run: its curve is drawn thick, but the caption still tells
+  // the run and the sensor that gave its profile factor.
+  chart->Follow(
+      {.selectedSensor = kPW18, .diameter = 100.0, .profileFactor = 0.849, .runSensor = kPW25});
+  EXPECT_EQ(Label("runText"),
+            "Letzte Rechnung: Di = 100 mm, Profilfaktor = 0,849 (Profilfaktor berechnet, Sensor "
+            "PW25)");
+  EXPECT_GT(Curve(kPW18)->pen().widthF(), Curve(kPW25)->pen().widthF());
+
+  chart->Follow(
+      {.selectedSensor = kWX, .diameter = 250.5, .profileFactor = 0.8435, .runSensor = kWX});
   EXPECT_EQ(line->at(0).x(), std::log10(250.5));
   EXPECT_GT(Curve(kWX)->pen().widthF(), Curve(kPW25)->pen().widthF());
 
-  chart->Follow({std::nullopt, false, 80.0, 0.9});
+  chart->Follow({.diameter = 80.0, .profileFactor = 0.9});
   EXPECT_EQ(point->at(0), QPointF(std::log10(80), 0.9));
   EXPECT_EQ(Label("runText"),
             "Letzte Rechnung: Di = 80 mm, Profilfaktor = 0,9 (Profilfaktor eingegeben)");
   EXPECT_EQ(Curve(kWX)->pen().widthF(), Curve(kPW25)->pen().widthF());
 
-  chart->Follow({std::nullopt, false, 1500.0, 0.9});  // no group separator
+  chart->Follow({.diameter = 1500.0, .profileFactor = 0.9});  // no group separator
   EXPECT_TRUE(Label("runText").startsWith("Letzte Rechnung: Di = 1500 mm,"));
 
-  chart->Follow({std::nullopt, false, std::nullopt, 0.9});  // entry mode without a diameter
+  chart->Follow({.profileFactor = 0.9});  // entry mode without a diameter
   EXPECT_EQ(line->count(), 0);
   EXPECT_EQ(point->count(), 0);
 }
@@ -175,7 +352,7 @@ TEST_F(PfChartTest, StateFollowedBeforeTheWindowOpensIsShown) {
   calculator = std::make_unique<QWidget>();
   chart = new PfChartWindow(calculator.get(), {QStringLiteral(RIVANTIX_TEST_CHART_MODULE)});
   EXPECT_EQ(chart->Window(), nullptr);
-  chart->Follow({kPW25, true, 65.0, 0.772});
+  chart->Follow({.selectedSensor = kPW25, .diameter = 65.0, .profileFactor = 0.772});
   ASSERT_TRUE(chart->Open());
   EXPECT_EQ(Named<QScatterSeries>("Letzte Rechnung")->at(0), QPointF(std::log10(65), 0.772));
 }
@@ -207,7 +384,8 @@ TEST_F(PfChartTest, HoverTellsSensorDiameterAndProfileFactorWithTheDecimalComma)
 }
 
 TEST_F(PfChartTest, ExportWritesAPngAndAnSvg) {
-  chart->Follow({kPW25, true, 100.0, 0.849});
+  chart->Follow(
+      {.selectedSensor = kPW25, .diameter = 100.0, .profileFactor = 0.849, .runSensor = kPW25});
   QTemporaryDir dir;
   const QString png = dir.filePath("kurven.png");
   const QString svg = dir.filePath("kurven.SVG");
@@ -240,6 +418,8 @@ TEST_F(PfChartTest, DarkColourSchemeGivesTheChartItsColours) {
   EXPECT_EQ(c->backgroundBrush().color(), QColor(30, 30, 30));
   EXPECT_EQ(c->axes(Qt::Vertical)[0]->labelsColor(), QColor(230, 230, 230));
   EXPECT_EQ(Curve(6)->pen().color(), QColor(230, 230, 230));  // the curve in the text colour
+  // The theme's change keeps what the legend says of a curve that runs on another.
+  EXPECT_EQ(c->legend()->markers(Curve(kPW30)).value(0)->label(), "PW30 (= PW25 ab 80 mm)");
 }
 
 TEST(PfChartModule, MissingModuleIsToldAndNothingOpens) {
@@ -282,7 +462,7 @@ TEST(PfChartModule, UnfitModulesAreToldOneLinePerPathAndNothingOpens) {
   EXPECT_EQ(lines[4], foreign +
                           ": Das Modul passt nicht zu diesem Programm (Schnittstelle "
                           "example.vestrano.Rivantix.PfChart/0 statt "
-                          "example.vestrano.Rivantix.PfChart/1).");
+                          "example.vestrano.Rivantix.PfChart/2).");
   EXPECT_EQ(lines[5], empty + ": Das Modul hat kein Kurvenfenster geliefert.");
 }
 

@@ -10,6 +10,7 @@
 #include "core/messages.h"
 #include "tests/ui/support/menu_fixture.h"
 #include "tests/ui/support/small_file_system.h"
+#include "ui/chart/pf_chart_module.h"
 #include "ui/record/output_module/record_output.h"
 #include "ui/record/record_commands.h"
 #include "ui/record/record_content.h"
@@ -328,10 +329,10 @@ TEST(RecordModule, WithoutItEachCommandTellsWhyAndAsksNothing) {
     ASSERT_EQ(lines.size(), 4) << text.toStdString();
     EXPECT_EQ(lines[0], "Das Protokoll kann nicht ausgegeben werden.");
     EXPECT_TRUE(lines[2].startsWith(missing + ": ")) << lines[2].toStdString();
-    EXPECT_EQ(lines[3], chartModule +
-                            ": Das Modul passt nicht zu diesem Programm (Schnittstelle "
-                            "example.vestrano.Rivantix.PfChart/1 statt "
-                            "example.vestrano.Rivantix.RecordOutput/3).");
+    EXPECT_EQ(lines[3],
+              chartModule +
+                  ": Das Modul passt nicht zu diesem Programm (Schnittstelle " RIVANTIX_PF_CHART_IID
+                  " statt " RIVANTIX_RECORD_OUTPUT_IID ").");
   }
 }
 

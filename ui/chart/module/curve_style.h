@@ -23,6 +23,15 @@ struct CurveStyle {
 
 CurveStyle StyleOfSensor(int sensorIndex, const QPalette& palette);
 
+// Dashes the pens of two curves that meet and run on together so that both show, taking turns:
+// `over`, the curve on top, gets the pattern of `under` turned by one, its dashes where `under`
+// has gaps and its gaps where `under` has dashes, starting with a dash; `under` keeps its pattern,
+// moved so that the two fit where the curves meet, since a pattern starts where its curve starts.
+// `underLength` and `overLength` are how long (pixels) the drawn curves are from their starts to
+// there. Patterns are in pen widths, so one of them drawn thicker changes nothing of this. Where
+// `under` has no gaps, both stay as they are.
+void Interleave(QPen& under, QPen& over, qreal underLength, qreal overLength);
+
 // Whether the palette is a dark colour scheme: light text on a dark background.
 bool IsDark(const QPalette& palette);
 

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegendMarker>
@@ -19,6 +21,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "sensors/pf_curve.h"
 #include "ui/chart/module/chart_image.h"
@@ -29,10 +32,48 @@ namespace {
 
 constexpr double kDiameterMin = 20;  // mm
 constexpr double kDiameterMax = 500;
-constexpr double kPfStep = 0.05;  // the profile factor axis starts and ends on a multiple of it
+constexpr double kPfStep = 0.05;  // the profile factor axis starts on a multiple of it
 
-// Where the logarithmic diameter axis is labelled, mm.
-constexpr int kLogarithmicLabels[] = {20, 30, 40, 50, 60, 80, 100, 150, 200, 300, 400, 500};
+// Where the logarithmic diameter axis may be labelled, mm, from the most labels to the fewest;
+// the chart takes the first whose labels fit its width.
+const std::vector<std::vector<int>> kLogarithmicTicks{
+    {20, 25, 30, 40, 50, 60, 70, 80, 100, 120, 150, 200, 250, 300, 400, 500},
+    {20, 30, 40, 50, 60, 80, 100, 150, 200, 300, 400, 500},
+    {20, 30, 40, 50, 70, 100, 150, 200, 300, 400, 500},
+    {20, 30, 50, 70, 100, 150, 200, 300, 500},
+    {20, 30, 50, 100, 200, 300, 500},
+    {20, 50, 100, 200, 500},
+};
+// The linear diameter axis's tick intervals, mm, likewise.
+constexpr int kLinearIntervals[] = {25, 50, 100};
+
+// Qt Charts gives each label of an axis the same share of the axis's width, less a padding of 4
+// pixels on either side, and elides a label that is wider; its text items are a pixel wider than
+// their text on either side. A logarithmic axis's layout counts its start value as one more label.
+constexpr double kLabelPadding = 4;
+constexpr double kTextItemMargin = 1;
+
+struct AxisLabel {
+  double x;  // pixels from the axis's left end
+  QString text;
+};
+
+// Whether these labels stay whole and apart, with a blank between neighbours, on an axis `width`
+// pixels wide whose layout has `entries` labels.
+bool LabelsFit(const std::vector<AxisLabel>& labels, int entries, double width,
+               const QFontMetricsF& metrics) {
+  const double share = width / entries - 2 * kLabelPadding;
+  const double blank = metrics.horizontalAdvance(QLatin1Char(' '));
+  double previousX = 0, previousHalf = 0;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const double textWidth = metrics.horizontalAdvance(labels[i].text) + 2 * kTextItemMargin;
+    if (textWidth + 1 > share) return false;  // a pixel for rounding
+    if (i > 0 && labels[i].x - previousX < previousHalf + textWidth / 2 + blank) return false;
+    previousX = labels[i].x;
+    previousHalf = textWidth / 2;
+  }
+  return true;
+}
 
 const QString kDiameterTitle = QStringLiteral("Rohrinnendurchmesser Di [mm]");
 const QString kPfTitle = QStringLiteral("Profilfaktor [-]");
@@ -51,7 +92,7 @@ void HideFromLegend(QChart& chart, QAbstractSeries* series) {
 }  // namespace
 
 PfChartWidget::PfChartWidget(QWidget* parent, std::function<void(int)> onSensorClicked)
-    : QWidget(parent, Qt::Window),
+    : QWidget(parent, Qt::Tool),
       onSensorClicked_(std::move(onSensorClicked)),
       chart_(new QChart),
       view_(new QChartView(chart_)),
@@ -71,6 +112,11 @@ PfChartWidget::PfChartWidget(QWidget* parent, std::function<void(int)> onSensorC
   save->setObjectName(QStringLiteral("saveImage"));
 
   chart_->setLocalizeNumbers(true);
+  // The plot gets the width that a chart's default margins and rounded background would take.
+  chart_->setMargins(QMargins(4, 4, 4, 4));
+  chart_->layout()->setContentsMargins(0, 0, 0, 0);
+  chart_->setBackgroundRoundness(0);
+  chart_->legend()->setContentsMargins(0, 0, 0, 0);
   chart_->legend()->setAlignment(Qt::AlignRight);
   chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
   BuildSeries();
@@ -89,6 +135,12 @@ PfChartWidget::PfChartWidget(QWidget* parent, std::function<void(int)> onSensorC
   layout->addWidget(runText_);
   layout->addLayout(controls);
 
+  // The diameter labels are chosen anew whenever the plot area changes its size, and the dashes
+  // of curves that run on others are matched again.
+  connect(chart_, &QChart::plotAreaChanged, this, [this] {
+    FitDiameterLabels();
+    ApplyCurvePens();
+  });
   connect(logarithmicBox_, &QCheckBox::toggled, this, [this](bool on) { SetDiameterAxis(on); });
   connect(save, &QPushButton::clicked, this, [this] { AskAndSaveImage(); });
 }
@@ -121,8 +173,22 @@ void PfChartWidget::BuildSeries() {
     HideFromLegend(*chart_, marks);
     curves_[static_cast<std::size_t>(index)] = curve;
     tablePoints_[static_cast<std::size_t>(index)] = marks;
+    // A curve that runs on an earlier one says so in the legend, from where it does.
+    const auto shared = SharedCurveOf(row);
+    if (shared && shared->fromDiameter < kDiameterMax) {
+      shared_[static_cast<std::size_t>(index)] = shared;
+      const SensorRow* under = SensorByIndex(shared->sensorIndex);
+      for (QLegendMarker* marker : chart_->legend()->markers(curve)) {
+        marker->setLabel(QStringLiteral("%1 (= %2 ab %3 mm)")
+                             .arg(curve->name(), QString::fromUtf8(under->caption),
+                                  Number(shared->fromDiameter, 'g', 6)));
+      }
+    }
   }
-  pfAxis_->setRange(std::floor(pfMin / kPfStep) * kPfStep, std::ceil(pfMax / kPfStep) * kPfStep);
+  // The top tick a little below the plot's edge: Qt Charts hides a label that reaches above the
+  // axis, as one centred on the edge does.
+  pfAxis_->setRange(std::floor(pfMin / kPfStep) * kPfStep,
+                    std::ceil(pfMax / kPfStep) * kPfStep + kPfStep / 4);
   pfAxis_->setTickInterval(kPfStep);
   pfAxis_->setTickType(QValueAxis::TicksDynamic);
   pfAxis_->setTickAnchor(0);
@@ -152,26 +218,24 @@ void PfChartWidget::SetDiameterAxis(bool logarithmic) {
     chart_->removeAxis(old);
     delete old;
   }
-  QAbstractAxis* axis = nullptr;
   if (logarithmic) {
     // The logarithm of the diameter on a linear scale, labelled with round diameters.
     auto* log = new QCategoryAxis;
     log->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     log->setStartValue(ChartX(kDiameterMin / 2));
-    for (int d : kLogarithmicLabels) log->append(QString::number(d), ChartX(d));
-    axis = log;
+    diameterAxis_ = log;
   } else {
     auto* linear = new QValueAxis;
     linear->setTickType(QValueAxis::TicksDynamic);
     linear->setTickAnchor(0);
-    linear->setTickInterval(50);
     linear->setLabelFormat(QStringLiteral("%.0f"));
-    axis = linear;
+    diameterAxis_ = linear;
   }
-  axis->setTitleText(kDiameterTitle);
-  chart_->addAxis(axis, Qt::AlignBottom);
-  axis->setRange(ChartX(kDiameterMin), ChartX(kDiameterMax));
-  for (QAbstractSeries* series : chart_->series()) series->attachAxis(axis);
+  diameterTicks_ = -1;
+  diameterAxis_->setTitleText(kDiameterTitle);
+  chart_->addAxis(diameterAxis_, Qt::AlignBottom);
+  diameterAxis_->setRange(ChartX(kDiameterMin), ChartX(kDiameterMax));
+  for (QAbstractSeries* series : chart_->series()) series->attachAxis(diameterAxis_);
   for (const SensorRow& row : SensorCatalogue()) {
     const auto i = static_cast<std::size_t>(row.index);
     QList<QPointF> curve, marks;
@@ -184,13 +248,65 @@ void PfChartWidget::SetDiameterAxis(bool logarithmic) {
     curves_[i]->replace(curve);
     tablePoints_[i]->replace(marks);
   }
-  ApplyColours();
+  ApplyLook();
+  FitDiameterLabels();
   ShowRun();
+}
+
+void PfChartWidget::FitDiameterLabels() {
+  const double width = chart_->plotArea().width();
+  const QFontMetricsF metrics(diameterAxis_->labelsFont());
+  const double left = ChartX(kDiameterMin);
+  const double span = ChartX(kDiameterMax) - left;
+  const auto labelsAt = [&](const std::vector<int>& diameters, auto text) {
+    std::vector<AxisLabel> labels;
+    for (int d : diameters) labels.push_back({(ChartX(d) - left) / span * width, text(d)});
+    return labels;
+  };
+  // The most labels that fit; the fewest where none do, as before the first layout.
+  int choice = 0;
+  if (auto* log = qobject_cast<QCategoryAxis*>(diameterAxis_)) {
+    const auto text = [](int d) { return QString::number(d); };
+    const int last = static_cast<int>(kLogarithmicTicks.size()) - 1;
+    while (choice < last) {
+      const std::vector<int>& ticks = kLogarithmicTicks[static_cast<std::size_t>(choice)];
+      if (LabelsFit(labelsAt(ticks, text), static_cast<int>(ticks.size()) + 1, width, metrics)) {
+        break;
+      }
+      ++choice;
+    }
+    if (choice == diameterTicks_) return;
+    for (const QString& label : log->categoriesLabels()) log->remove(label);
+    for (int d : kLogarithmicTicks[static_cast<std::size_t>(choice)]) {
+      log->append(text(d), ChartX(d));
+    }
+  } else if (auto* linear = qobject_cast<QValueAxis*>(diameterAxis_)) {
+    const auto text = [](int d) { return Number(d, 'f', 0); };
+    const auto ticks = [](int interval) {
+      std::vector<int> diameters;
+      for (int d = interval; d <= kDiameterMax; d += interval) {
+        if (d >= kDiameterMin) diameters.push_back(d);
+      }
+      return diameters;
+    };
+    const int last = static_cast<int>(std::size(kLinearIntervals)) - 1;
+    while (choice < last) {
+      const std::vector<int> diameters = ticks(kLinearIntervals[choice]);
+      if (LabelsFit(labelsAt(diameters, text), static_cast<int>(diameters.size()), width,
+                    metrics)) {
+        break;
+      }
+      ++choice;
+    }
+    if (choice == diameterTicks_) return;
+    linear->setTickInterval(kLinearIntervals[choice]);
+  }
+  diameterTicks_ = choice;
 }
 
 void PfChartWidget::Follow(const PfChartState& state) {
   state_ = state;
-  ApplyColours();  // the selected sensor's curve is drawn thicker
+  ApplyLook();  // the selected sensor's curve is drawn thicker
   ShowRun();
 }
 
@@ -211,12 +327,12 @@ void PfChartWidget::ShowRun() {
   QStringList parts;
   if (di) parts << QStringLiteral("Di = %1 mm").arg(Number(*di, 'g', 6));
   if (pf) parts << QStringLiteral("Profilfaktor = %1").arg(Number(*pf, 'g', 6));
-  QString source = QStringLiteral("eingegeben");
-  if (state_.calculationMode) {
-    const SensorRow* row = state_.selectedSensor ? SensorByIndex(*state_.selectedSensor) : nullptr;
-    source = row ? QStringLiteral("berechnet, Sensor %1").arg(QString::fromUtf8(row->caption))
-                 : QStringLiteral("berechnet");
-  }
+  // The run's own sensor: a sensor chosen since, in the calculator or by a click on its curve,
+  // has given no profile factor yet.
+  const SensorRow* row = state_.runSensor ? SensorByIndex(*state_.runSensor) : nullptr;
+  const QString source =
+      row ? QStringLiteral("berechnet, Sensor %1").arg(QString::fromUtf8(row->caption))
+          : QStringLiteral("eingegeben");
   runText_->setText(QStringLiteral("Letzte Rechnung: %1 (Profilfaktor %2)")
                         .arg(parts.join(QStringLiteral(", ")), source));
 }
@@ -232,14 +348,20 @@ void PfChartWidget::ShowHover(int sensorIndex, double diameter) {
   QToolTip::showText(QCursor::pos(), text, view_);
 }
 
-void PfChartWidget::ApplyColours() {
+void PfChartWidget::ApplyLook() {
   const QPalette& p = palette();
   const QChart::ChartTheme theme = IsDark(p) ? QChart::ChartThemeDark : QChart::ChartThemeLight;
   if (chart_->theme() != theme) chart_->setTheme(theme);  // which redecorates everything
   chart_->setBackgroundBrush(p.color(QPalette::Base));
   chart_->setPlotAreaBackgroundVisible(false);
   chart_->legend()->setLabelColor(p.color(QPalette::Text));
+  // The window's font, which the desktop sets, rather than the theme's.
+  QFont titleFont = font();
+  titleFont.setBold(true);
+  chart_->legend()->setFont(font());
   for (QAbstractAxis* axis : chart_->axes()) {
+    axis->setLabelsFont(font());
+    axis->setTitleFont(titleFont);
     axis->setLabelsColor(p.color(QPalette::Text));
     axis->setTitleBrush(p.color(QPalette::Text));
     axis->setLinePenColor(p.color(QPalette::Text));
@@ -249,11 +371,11 @@ void PfChartWidget::ApplyColours() {
   for (const SensorRow& row : SensorCatalogue()) {
     const CurveStyle style = StyleOfSensor(row.index, p);
     const auto i = static_cast<std::size_t>(row.index);
-    curves_[i]->setPen(style.Pen(state_.selectedSensor == row.index));
     tablePoints_[i]->setMarkerShape(style.markerShape);
     tablePoints_[i]->setColor(style.hollowMarker ? p.color(QPalette::Base) : style.colour);
     tablePoints_[i]->setBorderColor(style.colour);
   }
+  ApplyCurvePens();
   QPen runPen(p.color(QPalette::Text), 1.5, Qt::DashLine);
   runLine_->setPen(runPen);
   runPoint_->setColor(p.color(QPalette::Text));
@@ -261,8 +383,46 @@ void PfChartWidget::ApplyColours() {
   chart_->setLocale(QLocale());
 }
 
+void PfChartWidget::ApplyCurvePens() {
+  std::array<QPen, kSensorCount> pens;
+  for (const SensorRow& row : SensorCatalogue()) {
+    pens[static_cast<std::size_t>(row.index)] =
+        StyleOfSensor(row.index, palette()).Pen(state_.selectedSensor == row.index);
+  }
+  for (std::size_t i = 0; i < pens.size(); ++i) {
+    if (const auto& shared = shared_[i]) {
+      const auto u = static_cast<std::size_t>(shared->sensorIndex);
+      const double meet = ChartX(shared->fromDiameter);
+      Interleave(pens[u], pens[i], DrawnLength(curves_[u], meet), DrawnLength(curves_[i], meet));
+    }
+  }
+  for (std::size_t i = 0; i < pens.size(); ++i) curves_[i]->setPen(pens[i]);
+}
+
+double PfChartWidget::DrawnLength(QLineSeries* curve, double chartX) const {
+  double length = 0;
+  const QList<QPointF> points = curve->points();
+  for (qsizetype i = 1; i < points.size(); ++i) {
+    const QPointF from = chart_->mapToPosition(points[i - 1], curve);
+    const QPointF to = chart_->mapToPosition(points[i], curve);
+    if (points[i].x() <= chartX) {
+      length += QLineF(from, to).length();
+    } else {
+      // The part of the segment up to chartX; a step up at chartX itself is counted before.
+      const double share =
+          std::max(0.0, (chartX - points[i - 1].x())) / (points[i].x() - points[i - 1].x());
+      length += QLineF(from, to).length() * std::min(share, 1.0);
+      break;
+    }
+  }
+  return length;
+}
+
 void PfChartWidget::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::PaletteChange) ApplyColours();
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
+    ApplyLook();
+    FitDiameterLabels();
+  }
   QWidget::changeEvent(event);
 }
 
