@@ -11,6 +11,7 @@
 #include "tests/ui/support/menu_fixture.h"
 #include "tests/ui/support/small_file_system.h"
 #include "ui/chart/pf_chart_module.h"
+#include "ui/record/record_output_module.h"
 #include "ui/record/output_module/record_output.h"
 #include "ui/record/record_commands.h"
 #include "ui/record/record_content.h"
