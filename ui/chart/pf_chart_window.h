@@ -3,14 +3,15 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
+#include <utility>
 
+#include "ui/chart/pf_chart_module.h"
 #include "ui/chart/pf_chart_state.h"
 
 class QWidget;
 
 namespace rivantix {
-
-class PfChart;
 
 // The window "Profilfaktor-Kurven": every sensor's profile factor against the pipe inner
 // diameter, beside the calculator, as the calculator's tool window (it stays in front of the
@@ -41,9 +42,18 @@ class PfChartWindow : public QObject {
   void Follow(const PfChartState& state);
   // The window, null until it was first shown.
   QWidget* Window() const;
-  // Writes the chart as a picture (SVG for ".svg", else PNG); false when the window was never
-  // shown or writing failed.
-  bool SaveImage(const QString& path) const;
+  // "Bild speichern…": asks for a PNG or SVG file and writes the picture there, whole or not at
+  // all; tells the user when it could not.
+  void AskAndSaveImage();
+  // Writes the picture (see PfChart::WriteImage): SVG for a path ending in ".svg" (any case),
+  // else PNG, whole or not at all. The reason when it could not, empty when it did.
+  QString SaveImage(const QString& path) const;
+  // The path as chosen, with the chosen type's suffix added where it ends in neither.
+  static QString WithImageSuffix(const QString& path, ChartImageFormat chosen);
+
+  // Asks for the picture's file, starting from `suggested`; the path and the type chosen, an empty
+  // path when the user cancelled. A file dialog; tests put their own answer here.
+  std::function<std::pair<QString, ChartImageFormat>(const QString& suggested)> askImagePath;
 
  signals:
   // A click on a sensor's curve.

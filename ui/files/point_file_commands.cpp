@@ -8,11 +8,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <utility>
 
 #include "core/point_file.h"
 #include "core/version.h"
+#include "ui/files/documents_folder.h"
 #include "ui/files/whole_file.h"
 #include "ui/form/form_design.h"
 
@@ -104,7 +104,7 @@ void PointFileCommands::Open() {
   if (!MayLeave()) return;
   QString folder = QFileInfo(path_.isEmpty() ? RecentFiles().value(0) : path_).path();
   if (path_.isEmpty() && RecentFiles().isEmpty()) {
-    folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    folder = DocumentsFolder();
   }
   const QString path = askOpenPath(folder);
   if (!path.isEmpty()) OpenFile(path);
@@ -213,8 +213,8 @@ QString PointFileCommands::ShownName() const {
 
 QString PointFileCommands::SuggestedPath() const {
   if (!path_.isEmpty()) return path_;
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return QDir(folder).filePath(FileNameOf(window_.current().measuringPoint) + kPointFileSuffix);
+  return QDir(DocumentsFolder())
+      .filePath(FileNameOf(window_.current().measuringPoint) + kPointFileSuffix);
 }
 
 QStringList PointFileCommands::RecentFiles() const {

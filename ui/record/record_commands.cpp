@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <utility>
 
+#include "ui/files/documents_folder.h"
 #include "ui/files/whole_file.h"
 #include "ui/form/form_design.h"
 #include "ui/loader/module_loader.h"
@@ -65,11 +65,6 @@ void RecordCommands::Print() {
   }
 }
 
-QString RecordCommands::StartFolder() {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
-}
-
 QString RecordCommands::WithPdfSuffix(const QString& path) {
   return path.endsWith(".pdf", Qt::CaseInsensitive) ? path : path + ".pdf";
 }
@@ -78,7 +73,7 @@ void RecordCommands::SavePdf() {
   if (Output() == nullptr || !AskNotes()) return;
   const QString chosen = QFileDialog::getSaveFileName(
       &window_, "Protokoll als PDF speichern",
-      QDir(StartFolder()).filePath(DefaultRecordFileName()), "PDF (*.pdf)");
+      QDir(DocumentsFolder()).filePath(DefaultRecordFileName()), "PDF (*.pdf)");
   if (chosen.isEmpty()) return;
   ToldWritePdf(WithPdfSuffix(chosen));
 }

@@ -34,8 +34,6 @@ class RecordCommands {
   const RecordNotes& Notes() const { return notes_; }
   void SetNotes(const RecordNotes& notes) { notes_ = notes; }
 
-  // Where the file dialog starts: the documents folder, or the home folder where there is none.
-  static QString StartFolder();
   // The path as typed, with ".pdf" added where it does not end so.
   static QString WithPdfSuffix(const QString& path);
 

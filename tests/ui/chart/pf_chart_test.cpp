@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QImage>
@@ -13,9 +16,11 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QPluginLoader>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QValueAxis>
 #include <QXmlStreamReader>
 #include <QtTest/QTest>
@@ -25,6 +30,7 @@
 
 #include "sensors/pf_curve.h"
 #include "tests/ui/support/modal_watchdog.h"
+#include "tests/ui/support/small_file_system.h"
 #include "ui/chart/pf_chart_window.h"
 
 namespace rivantix::test {
@@ -383,37 +389,126 @@ TEST_F(PfChartTest, HoverTellsSensorDiameterAndProfileFactorWithTheDecimalComma)
       << text.toStdString();
 }
 
-TEST_F(PfChartTest, ExportWritesAPngAndAnSvg) {
-  chart->Follow(
-      {.selectedSensor = kPW25, .diameter = 100.0, .profileFactor = 0.849, .runSensor = kPW25});
-  QTemporaryDir dir;
-  const QString png = dir.filePath("kurven.png");
-  const QString svg = dir.filePath("kurven.SVG");
-  ASSERT_TRUE(chart->SaveImage(png));
-  ASSERT_TRUE(chart->SaveImage(svg));
-
-  QImage image;
-  ASSERT_TRUE(image.load(png, "PNG"));
-  EXPECT_EQ(image.size(), View()->size() * View()->devicePixelRatio());
-
-  QFile file(svg);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  QXmlStreamReader xml(&file);
-  ASSERT_TRUE(xml.readNextStartElement());
-  EXPECT_EQ(xml.name(), QStringLiteral("svg"));
-  while (!xml.atEnd()) xml.readNext();
-  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-
-  EXPECT_FALSE(chart->SaveImage(dir.filePath("no-such-folder/kurven.png")));
-}
-
-TEST_F(PfChartTest, DarkColourSchemeGivesTheChartItsColours) {
+QPalette DarkPalette() {
   QPalette dark;
   dark.setColor(QPalette::Base, QColor(30, 30, 30));
   dark.setColor(QPalette::Window, QColor(40, 40, 40));
   dark.setColor(QPalette::Text, QColor(230, 230, 230));
   dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-  chart->Window()->setPalette(dark);
+  return dark;
+}
+
+// How many of the pixels in `area` are near black.
+int DarkPixels(const QImage& image, const QRect& area) {
+  int dark = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) dark += qGray(image.pixel(x, y)) < 60;
+  }
+  return dark;
+}
+
+// The picture is paper, black on white under a dark scheme too, at twice the window's size, with
+// the title above the chart and the last run's caption below it; the window keeps its colours.
+TEST_F(PfChartTest, PictureIsPaperAtTwiceTheWindowsSizeWithTitleAndCaption) {
+  chart->Window()->setPalette(DarkPalette());
+  chart->Follow(
+      {.selectedSensor = kPW25, .diameter = 100.0, .profileFactor = 0.849, .runSensor = kPW25});
+  const QString caption = Label("runText");
+  QTemporaryDir dir;
+  const QString png = dir.filePath("kurven.png");
+  const QString svg = dir.filePath("kurven.SVG");
+  ASSERT_EQ(chart->SaveImage(png), "");
+  ASSERT_EQ(chart->SaveImage(svg), "");
+
+  QImage image;
+  ASSERT_TRUE(image.load(png, "PNG"));
+  const QSize window = chart->Window()->size();
+  EXPECT_GE(image.width(), 2 * window.width());
+  EXPECT_GE(image.height(), 2 * window.height());
+  const int w = image.width(), h = image.height();
+  for (const QPoint corner :
+       {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)}) {
+    EXPECT_EQ(image.pixelColor(corner), QColor(Qt::white)) << corner.x() << "," << corner.y();
+  }
+  // White paper with black words in the bands of the title and the caption.
+  int white = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) white += image.pixelColor(x, y) == Qt::white;
+  }
+  EXPECT_GT(white, w * h * 8 / 10);
+  EXPECT_GT(DarkPixels(image, QRect(0, 0, w / 2, h / 12)), 200);
+  EXPECT_GT(DarkPixels(image, QRect(0, h - h / 16, w, h / 16)), 200);
+
+  QFile file(svg);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(text.contains("Profilfaktor-Kurven"));
+  EXPECT_TRUE(text.contains("Sensor PW25")) << caption.toStdString();
+  QXmlStreamReader xml(text);
+  ASSERT_TRUE(xml.readNextStartElement());
+  EXPECT_EQ(xml.name(), QStringLiteral("svg"));
+  while (!xml.atEnd()) xml.readNext();
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+
+  EXPECT_EQ(View()->chart()->backgroundBrush().color(), QColor(30, 30, 30));
+  EXPECT_EQ(chart->Window()->palette().color(QPalette::Text), QColor(230, 230, 230));
+}
+
+// A picture that does not fit the disk leaves the old file whole and says why.
+TEST_F(PfChartTest, PictureWholeOrNotAtAll) {
+  QTemporaryDir dir;
+  EXPECT_FALSE(chart->SaveImage(dir.filePath("no-such-folder/kurven.png")).isEmpty());
+  SmallFileSystem disk(24);
+  if (!disk.Mounted()) GTEST_SKIP() << "this process may not mount a small file system";
+  const QString path = disk.FilePath("kurven.png");
+  {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the old picture");
+  }
+  EXPECT_EQ(chart->SaveImage(path), "Kein Speicherplatz");
+  QFile old(path);
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "the old picture");
+}
+
+// "Bild speichern…" asks in a file dialog; a name typed without the suffix gets the chosen type's.
+TEST_F(PfChartTest, SaveButtonAsksForTheFileAndWritesTheChosenType) {
+  EXPECT_EQ(PfChartWindow::WithImageSuffix("/tmp/Halle 3.v2", ChartImageFormat::Svg),
+            "/tmp/Halle 3.v2.svg");
+  EXPECT_EQ(PfChartWindow::WithImageSuffix("/tmp/k.PNG", ChartImageFormat::Svg), "/tmp/k.PNG");
+  EXPECT_EQ(PfChartWindow::WithImageSuffix("/tmp/k.svg", ChartImageFormat::Png), "/tmp/k.svg");
+
+  QTemporaryDir dir;
+  watchdog.AllowDialog("saveImageDialog");
+  QString suggested;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Bild speichern");
+    suggested = dialog->selectedFiles().value(0);
+    dialog->selectNameFilter("SVG-Grafik (*.svg)");
+    dialog->selectFile(dir.filePath("Kurven Halle 3"));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  QTest::mouseClick(chart->Window()->findChild<QPushButton*>("saveImage"), Qt::LeftButton);
+  EXPECT_TRUE(suggested.endsWith("/profilfaktor-kurven.png")) << suggested.toStdString();
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Kurven Halle 3.svg"});
+
+  // A failure is told.
+  chart->askImagePath = [&](const QString&) {
+    return std::pair(dir.filePath("no-such-folder/k"), ChartImageFormat::Png);
+  };
+  watchdog.Expect(QMessageBox::Ok);
+  QTest::mouseClick(chart->Window()->findChild<QPushButton*>("saveImage"), Qt::LeftButton);
+  ASSERT_EQ(watchdog.SeenTexts().size(), 1);
+  EXPECT_TRUE(watchdog.SeenTexts()[0].startsWith("Das Bild konnte nicht gespeichert werden:\n" +
+                                                 dir.filePath("no-such-folder/k.png")))
+      << watchdog.SeenTexts()[0].toStdString();
+}
+
+TEST_F(PfChartTest, DarkColourSchemeGivesTheChartItsColours) {
+  chart->Window()->setPalette(DarkPalette());
   QChart* c = View()->chart();
   EXPECT_EQ(c->backgroundBrush().color(), QColor(30, 30, 30));
   EXPECT_EQ(c->axes(Qt::Vertical)[0]->labelsColor(), QColor(230, 230, 230));
@@ -461,8 +556,7 @@ TEST(PfChartModule, UnfitModulesAreToldOneLinePerPathAndNothingOpens) {
   }
   EXPECT_EQ(lines[4], foreign +
                           ": Das Modul passt nicht zu diesem Programm (Schnittstelle "
-                          "example.vestrano.Rivantix.PfChart/0 statt "
-                          "example.vestrano.Rivantix.PfChart/2).");
+                          "example.vestrano.Rivantix.PfChart/0 statt " RIVANTIX_PF_CHART_IID ").");
   EXPECT_EQ(lines[5], empty + ": Das Modul hat kein Kurvenfenster geliefert.");
 }
 

@@ -11,11 +11,12 @@
 #include "tests/ui/support/menu_fixture.h"
 #include "tests/ui/support/small_file_system.h"
 #include "ui/chart/pf_chart_module.h"
-#include "ui/record/record_output_module.h"
+#include "ui/files/documents_folder.h"
 #include "ui/record/output_module/record_output.h"
 #include "ui/record/record_commands.h"
 #include "ui/record/record_content.h"
 #include "ui/record/record_dialog.h"
+#include "ui/record/record_output_module.h"
 
 namespace rivantix::test {
 namespace {
@@ -402,9 +403,9 @@ TEST(RecordFile, GetsItsSuffixAndStartsInAFolderThatExists) {
   const QByteArray homeBefore = qgetenv("HOME");
   qputenv("HOME", home.path().toLocal8Bit());
   // Without a documents folder the dialog starts at home, not in the program's current folder.
-  EXPECT_EQ(RecordCommands::StartFolder(), home.path());
+  EXPECT_EQ(DocumentsFolder(), home.path());
   QDir(home.path()).mkpath("Documents");
-  EXPECT_EQ(RecordCommands::StartFolder(), home.path() + "/Documents");
+  EXPECT_EQ(DocumentsFolder(), home.path() + "/Documents");
   qputenv("HOME", homeBefore);
 }
 

@@ -13,8 +13,8 @@ class PfChartPlugin : public QObject, public PfChartFactory {
   Q_INTERFACES(rivantix::PfChartFactory)
 
  public:
-  PfChart* MakeChart(QWidget* parent, std::function<void(int)> onSensorClicked) override {
-    return new PfChartWidget(parent, std::move(onSensorClicked));
+  PfChart* MakeChart(QWidget* parent, PfChartCommands commands) override {
+    return new PfChartWidget(parent, std::move(commands));
   }
 };
 

@@ -5,7 +5,6 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QHBoxLayout>
@@ -13,7 +12,6 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QToolTip>
@@ -91,9 +89,9 @@ void HideFromLegend(QChart& chart, QAbstractSeries* series) {
 
 }  // namespace
 
-PfChartWidget::PfChartWidget(QWidget* parent, std::function<void(int)> onSensorClicked)
+PfChartWidget::PfChartWidget(QWidget* parent, PfChartCommands commands)
     : QWidget(parent, Qt::Tool),
-      onSensorClicked_(std::move(onSensorClicked)),
+      commands_(std::move(commands)),
       chart_(new QChart),
       view_(new QChartView(chart_)),
       logarithmicBox_(new QCheckBox(QStringLiteral("&Logarithmisch"))),
@@ -142,7 +140,7 @@ PfChartWidget::PfChartWidget(QWidget* parent, std::function<void(int)> onSensorC
     ApplyCurvePens();
   });
   connect(logarithmicBox_, &QCheckBox::toggled, this, [this](bool on) { SetDiameterAxis(on); });
-  connect(save, &QPushButton::clicked, this, [this] { AskAndSaveImage(); });
+  connect(save, &QPushButton::clicked, this, [this] { commands_.saveImage(); });
 }
 
 void PfChartWidget::BuildSeries() {
@@ -159,7 +157,7 @@ void PfChartWidget::BuildSeries() {
     marks->setMarkerSize(9);
     const int index = row.index;
     for (QXYSeries* series : {static_cast<QXYSeries*>(curve), static_cast<QXYSeries*>(marks)}) {
-      connect(series, &QXYSeries::clicked, this, [this, index] { onSensorClicked_(index); });
+      connect(series, &QXYSeries::clicked, this, [this, index] { commands_.sensorClicked(index); });
       connect(series, &QXYSeries::hovered, this, [this, index](const QPointF& point, bool on) {
         if (on) {
           ShowHover(index, Diameter(point.x()));
@@ -426,27 +424,16 @@ void PfChartWidget::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-bool PfChartWidget::SaveImage(const QString& path) {
-  return SaveWidgetImage(*view_, path);
-}
-
-void PfChartWidget::AskAndSaveImage() {
-  const QString png = QStringLiteral("PNG-Bild (*.png)");
-  const QString svg = QStringLiteral("SVG-Grafik (*.svg)");
-  QString filter = png;
-  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Bild speichern"),
-                                              QStringLiteral("profilfaktor-kurven.png"),
-                                              png + QStringLiteral(";;") + svg, &filter);
-  if (path.isEmpty()) return;
-  const QString suffix = filter == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
-  if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
-      !path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-    path += suffix;
-  }
-  if (!SaveImage(path)) {
-    QMessageBox::warning(this, QString(),
-                         QStringLiteral("Das Bild konnte nicht gespeichert werden:\n%1").arg(path));
-  }
+bool PfChartWidget::WriteImage(QIODevice& device, ChartImageFormat format) {
+  // On paper for the picture, then back to the screen's colours before anything is shown again.
+  const bool ownPalette = testAttribute(Qt::WA_SetPalette);
+  const QPalette screen = palette();
+  setPalette(PaperPalette());
+  const bool written =
+      WriteChartImage(*view_, {.title = windowTitle(), .caption = runText_->text(), .font = font()},
+                      size(), device, format);
+  setPalette(ownPalette ? screen : QPalette());
+  return written;
 }
 
 }  // namespace rivantix

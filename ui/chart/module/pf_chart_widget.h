@@ -29,11 +29,11 @@ namespace rivantix {
 // diameter and the profile factor there; a click on a curve is handed on.
 class PfChartWidget : public QWidget, public PfChart {
  public:
-  PfChartWidget(QWidget* parent, std::function<void(int)> onSensorClicked);
+  PfChartWidget(QWidget* parent, PfChartCommands commands);
 
   QWidget* Widget() override { return this; }
   void Follow(const PfChartState& state) override;
-  bool SaveImage(const QString& path) override;
+  bool WriteImage(QIODevice& device, ChartImageFormat format) override;
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -55,9 +55,8 @@ class PfChartWidget : public QWidget, public PfChart {
   // How long a curve is as drawn, in pixels, from its start to where it leaves chartX.
   double DrawnLength(QLineSeries* curve, double chartX) const;
   void ShowHover(int sensorIndex, double diameter);
-  void AskAndSaveImage();
 
-  std::function<void(int)> onSensorClicked_;
+  PfChartCommands commands_;
   PfChartState state_;
   QChart* chart_;
   QChartView* view_;

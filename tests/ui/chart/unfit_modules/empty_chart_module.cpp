@@ -12,7 +12,7 @@ class EmptyChartPlugin : public QObject, public rivantix::PfChartFactory {
 
  public:
   rivantix::PfChart* MakeChart(QWidget* /*parent*/,
-                               std::function<void(int)> /*onSensorClicked*/) override {
+                               rivantix::PfChartCommands /*commands*/) override {
     return nullptr;
   }
 };
