@@ -107,10 +107,12 @@ QString Constants(const RecordInput& input) {
 
 // Lines to sign: who calculated and who checked, and when.
 QString Signatures() {
+  // Three columns of fixed shares, each kept on one line.
   return "<table width=\"100%\" style=\"margin-top: 24px;\">\n<tr>"
-         "<td>Berechnet von: ____________________</td>"
-         "<td>Geprüft von: ____________________</td>"
-         "<td>Datum: ____________</td></tr>\n</table>\n";
+         "<td width=\"38%\" style=\"white-space: nowrap;\">Berechnet von: ________________</td>"
+         "<td width=\"38%\" style=\"white-space: nowrap;\">Geprüft von: ________________</td>"
+         "<td width=\"24%\" style=\"white-space: nowrap;\">Datum: ____________</td></tr>\n"
+         "</table>\n";
 }
 
 QString Messages(const RecordInput& input) {
