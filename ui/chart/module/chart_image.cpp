@@ -1,5 +1,6 @@
 #include "ui/chart/module/chart_image.h"
 
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QIODevice>
 #include <QImage>
@@ -63,7 +64,12 @@ bool WritePng(QWidget& chart, const ChartWords& words, QSize size, QIODevice& de
   if (!painter.begin(&image)) return false;
   Paint(painter, chart, words, size);
   painter.end();
-  return image.save(&device, "PNG");
+  // Encoded in memory first: Qt's PNG writer leaks its buffers when the device fails in the middle
+  // of the picture, and a failing device tells so by its write.
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return false;
+  return device.write(png) == png.size();
 }
 
 bool WriteSvg(QWidget& chart, const ChartWords& words, QSize size, QIODevice& device) {
