@@ -109,7 +109,9 @@ for patch in "${patches[@]}"; do
     missed=$((missed + 1))
   else
     if ! build; then
-      caught="the build"
+      # A fault is a change that builds; a patch that no longer does has gone stale with the code.
+      caught="DOES NOT BUILD (see $work/build.log)"
+      missed=$((missed + 1))
     else
       caught=""
       while read -r test; do
