@@ -3,13 +3,11 @@
 // and ends the process at once. The harness compares that with the moment it started the process.
 // With RIVANTIX_PROBE_SMAPS=FILE it first copies /proc/self/smaps to FILE: where the resident
 // memory lies at the first frame, mapping by mapping (the copy's time then counts too).
-#include <QCoreApplication>
-#include <QEvent>
-#include <QTimer>
-#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+
+#include "bench/first_frame_hook.h"
 
 namespace {
 
@@ -33,29 +31,8 @@ namespace {
   std::_Exit(0);
 }
 
-class FirstFrame : public QObject {
- public:
-  using QObject::QObject;
-
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (!painted_ && event->type() == QEvent::Paint) {
-      const auto* widget = qobject_cast<const QWidget*>(object);
-      if (widget != nullptr && widget->isWindow()) {
-        painted_ = true;
-        // This paint is part of a repaint that ends by flushing the frame to the screen; the
-        // zero timer fires once that is done.
-        QTimer::singleShot(0, [] { ReportFirstFrame(); });
-      }
-    }
-    return false;
-  }
-
- private:
-  bool painted_ = false;
-};
-
 void InstallProbe() {
-  QCoreApplication::instance()->installEventFilter(new FirstFrame(QCoreApplication::instance()));
+  InstallFirstFrameHook(&ReportFirstFrame);
 }
 
 }  // namespace

@@ -7,13 +7,11 @@
 //   image format and icon engine plugins, and Qt SVG with them: reading a picture whose format
 //                     Qt must guess, or an icon from a file (the menu bar's hidden button did)
 //   Qt's German translation, read when Qt first asks for one of its texts
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFile>
-#include <QTimer>
-#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+
+#include "bench/first_frame_hook.h"
 
 namespace {
 
@@ -38,28 +36,8 @@ constexpr const char* kNotAtStart[] = {"libQt6PrintSupport.so", "libQt6Charts.so
   std::_Exit(found == 0 ? 0 : 1);
 }
 
-class FirstFrame : public QObject {
- public:
-  using QObject::QObject;
-
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (!painted_ && event->type() == QEvent::Paint) {
-      const auto* widget = qobject_cast<const QWidget*>(object);
-      if (widget != nullptr && widget->isWindow()) {
-        painted_ = true;
-        // After the repaint that this paint belongs to has been flushed to the screen.
-        QTimer::singleShot(0, [] { CheckLibraries(); });
-      }
-    }
-    return false;
-  }
-
- private:
-  bool painted_ = false;
-};
-
 void InstallCheck() {
-  QCoreApplication::instance()->installEventFilter(new FirstFrame(QCoreApplication::instance()));
+  InstallFirstFrameHook(&CheckLibraries);
 }
 
 }  // namespace
