@@ -8,22 +8,12 @@
 #include <QTimer>
 #include <map>
 
+#include "tests/ui/support/locale_setting.h"
 #include "tests/ui/support/menu_fixture.h"
 #include "ui/pipe/pipe_dialog.h"
 
 namespace rivantix::test {
 namespace {
-
-struct Setting {
-  QLocale locale;
-  QString separator;
-};
-void PrintTo(const Setting& setting, std::ostream* out) {
-  *out << setting.locale.name().toStdString();
-}
-std::string SettingName(const ::testing::TestParamInfo<Setting>& setting) {
-  return setting.param.separator == "," ? "German" : "English";
-}
 
 class PipeDialogTest : public MenuTest, public ::testing::WithParamInterface<Setting> {
  protected:
@@ -166,11 +156,7 @@ TEST_P(PipeDialogTest, CancelWritesNothing) {
   EXPECT_EQ(Fields(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, PipeDialogTest,
-                         ::testing::Values(Setting{QLocale(QLocale::German, QLocale::Germany), ","},
-                                           Setting{QLocale(QLocale::English, QLocale::UnitedStates),
-                                                   "."}),
-                         SettingName);
+INSTANTIATE_TEST_SUITE_P(Locales, PipeDialogTest, kBothSettings, SettingName);
 
 class RememberedPipeTest : public MenuTest {
  protected:

@@ -5,21 +5,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "tests/ui/support/locale_setting.h"
 #include "tests/ui/support/menu_fixture.h"
 
 namespace rivantix::test {
 namespace {
-
-struct Setting {
-  QLocale locale;
-  QString separator;
-};
-void PrintTo(const Setting& setting, std::ostream* out) {
-  *out << setting.locale.name().toStdString();
-}
-std::string SettingName(const ::testing::TestParamInfo<Setting>& setting) {
-  return setting.param.separator == "," ? "German" : "English";
-}
 
 class ReferenceStateTest : public MenuTest, public ::testing::WithParamInterface<Setting> {
  protected:
@@ -134,11 +124,7 @@ TEST_P(ReferenceStateTest, ARunAfterAPresetConvertsToItAndTheCopyNamesIt) {
       << QApplication::clipboard()->text().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, ReferenceStateTest,
-                         ::testing::Values(Setting{QLocale(QLocale::German, QLocale::Germany), ","},
-                                           Setting{QLocale(QLocale::English, QLocale::UnitedStates),
-                                                   "."}),
-                         SettingName);
+INSTANTIATE_TEST_SUITE_P(Locales, ReferenceStateTest, kBothSettings, SettingName);
 
 }  // namespace
 }  // namespace rivantix::test
