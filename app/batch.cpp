@@ -545,7 +545,8 @@ BatchOutcome RunBatch(std::string_view input, const BatchOptions& options) {
       csv_fini(&parser, OnField, OnRecord, &reading) == 0;
   if (!parsed) {
     const std::string row = std::to_string(batch.Records() + 1);
-    batch.Fail({"die Eingabe bricht in Zeile " + row + " die Anführungszeichen von CSV (RFC 4180)",
+    batch.Fail({"die Eingabe verletzt in Zeile " + row +
+                    " die Regeln von CSV für Anführungszeichen (RFC 4180)",
                 "the input breaks CSV's quoting (RFC 4180) in row " + row + ": " +
                     csv_strerror(csv_error(&parser))});
   }

@@ -40,8 +40,13 @@ int main(int argc, char* argv[]) {
   QThreadPool::globalInstance()->setMaxThreadCount(1);
   QApplication::setWindowIcon(rivantix::ApplicationIcon());
   if (!rivantix::InstallGermanTranslation(application)) {
-    std::fputs("Qt's German translation (qtbase_de.qm) is missing; buttons stay in English.\n",
-               stderr);
+    std::fputs(
+        rivantix::ConsoleLine({"Qts deutsche Übersetzung (qtbase_de.qm) fehlt; Schaltflächen "
+                               "bleiben englisch.",
+                               "Qt's German translation (qtbase_de.qm) is missing; buttons "
+                               "stay in English."})
+            .c_str(),
+        stderr);
   }
   rivantix::FrmRivantix window;
   window.show();

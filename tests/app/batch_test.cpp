@@ -305,7 +305,7 @@ TEST(Batch, TablesItCannotReadAreUsageErrors) {
       {"Rohrinnendurchmesser;;Gas\n", "unbekannte Spalte „“; rivantix --help nennt die Spalten",
        "unknown column ''; rivantix --help lists the columns"},
       {"Rohrinnendurchmesser;Messstelle\n100;\"FT\"x\n",
-       "die Eingabe bricht in Zeile 2 die Anführungszeichen von CSV (RFC 4180)",
+       "die Eingabe verletzt in Zeile 2 die Regeln von CSV für Anführungszeichen (RFC 4180)",
        "the input breaks CSV's quoting (RFC 4180) in row 2"},
       // Excel's "Unicode-Text", little and big endian.
       {std::string("\xff\xfeM\0e\0", 6), "UTF-16 wird nicht gelesen; bitte als CSV UTF-8 speichern",
