@@ -519,7 +519,7 @@ int NoSpace(unsigned char /*c*/) {
 }  // namespace
 
 BatchOutcome RunBatch(std::string_view input, const BatchOptions& options) {
-  // Excel's "Unicode-Text" is UTF-16 with its byte order mark, little or big endian.
+  // A spreadsheet's "Unicode text" is UTF-16 with its byte order mark, little or big endian.
   if (input.starts_with("\xff\xfe") || input.starts_with("\xfe\xff")) {
     return {{},
             kBatchUsageError,

@@ -307,7 +307,7 @@ TEST(Batch, TablesItCannotReadAreUsageErrors) {
       {"Rohrinnendurchmesser;Messstelle\n100;\"FT\"x\n",
        "die Eingabe verletzt in Zeile 2 die Regeln von CSV für Anführungszeichen (RFC 4180)",
        "the input breaks CSV's quoting (RFC 4180) in row 2"},
-      // Excel's "Unicode-Text", little and big endian.
+      // A spreadsheet's "Unicode text", little and big endian.
       {std::string("\xff\xfeM\0e\0", 6), "UTF-16 wird nicht gelesen; bitte als CSV UTF-8 speichern",
        "UTF-16 is not read; please save as CSV UTF-8"},
       {std::string("\xfe\xff\0M\0e", 6), "UTF-16 wird nicht gelesen; bitte als CSV UTF-8 speichern",
