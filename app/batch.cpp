@@ -73,6 +73,29 @@ const std::vector<NamedColumn>& KnownColumns() {
   return columns;
 }
 
+// The results the batch adds to a row, by their names: the gas state's values only where the table
+// sets a gas state.
+std::vector<std::string> ResultNames(bool gasState) {
+  std::vector<std::string> results;
+  for (Field field : kFlowFields) results.emplace_back(PointFieldName(field));
+  results.emplace_back(PointFieldName(Field::txtProfilfaktor));
+  results.emplace_back(names::kReynolds);
+  results.emplace_back(names::kRegime);
+  if (gasState) {
+    for (const std::string& name : GasStateResultNames()) results.push_back(name);
+  }
+  return results;
+}
+
+// A column the batch adds to its output ("Ergebnis Profilfaktor", "Meldungen" ...).
+bool IsResultColumn(const std::string& name) {
+  const std::vector<std::string> results = ResultNames(true);
+  return name == names::kMessages ||
+         std::any_of(results.begin(), results.end(), [&name](const std::string& result) {
+           return ResultColumnName(result) == name;
+         });
+}
+
 bool IsGasStateColumn(Kind kind) {
   return kind == Kind::PressureAs || kind == Kind::AirPressureFrom || kind == Kind::AirPressure ||
          kind == Kind::Altitude || kind == Kind::Humidity || kind == Kind::RealGas;
@@ -179,59 +202,65 @@ class Batch {
 
   void Record(std::vector<std::string> cells) {
     ++records_;
-    if (!error_.empty()) return;
+    if (failed_) return;
     if (records_ == 1) {
       Header(std::move(cells));
     } else {
       Row(cells);
     }
   }
-  void Fail(std::string error) {
-    if (error_.empty()) error_ = std::move(error);
+  void Fail(ConsoleText error) {
+    if (failed_) return;
+    failed_ = true;
+    error_ = std::move(error);
   }
   int Records() const { return records_; }
 
   BatchOutcome Outcome() && {
-    if (error_.empty() && records_ == 0) error_ = "the input has no header row";
-    if (!error_.empty()) return {{}, kBatchUsageError, error_};
+    if (records_ == 0) Fail({"die Eingabe hat keine Kopfzeile", "the input has no header row"});
+    if (failed_) return {{}, kBatchUsageError, std::move(error_)};
     return {std::move(output_), withMessages_ ? kBatchWithMessages : kBatchAllClean, {}};
   }
 
  private:
   void Header(std::vector<std::string> cells) {
+    // A delimiter at the end of the header (a spreadsheet's empty last column) names no column.
+    trailingDelimiter_ = cells.size() > 1 && Trimmed(cells.back()).empty();
+    if (trailingDelimiter_) cells.pop_back();
+    headerColumns_ = cells.size();
     bool gasState = false;
-    for (const std::string& cell : cells) {
-      const std::string name = Trimmed(cell);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const std::string name = Trimmed(cells[i]);
+      if (IsResultColumn(name)) continue;
       const auto known =
           std::find_if(KnownColumns().begin(), KnownColumns().end(),
                        [&name](const NamedColumn& column) { return column.name == name; });
       if (known == KnownColumns().end()) {
-        std::string hint;
+        ConsoleText hint;
         const char other = options_.delimiter == ';' ? ',' : ';';
         if (cells.size() == 1 && name.find(other) != std::string::npos) {
-          hint = std::string(" (the columns seem to be separated by '") + other +
-                 "'; see --delimiter)";
+          hint = {std::string(" (die Spalten scheinen durch „") + other +
+                      "“ getrennt zu sein; siehe --delimiter)",
+                  std::string(" (the columns seem to be separated by '") + other +
+                      "'; see --delimiter)"};
         }
-        return Fail("unknown column '" + name + "'" + hint + "; rivantix --help lists the columns");
+        return Fail({"unbekannte Spalte „" + name + "“" + hint.german +
+                         "; rivantix --help nennt die Spalten",
+                     "unknown column '" + name + "'" + hint.english +
+                         "; rivantix --help lists the columns"});
       }
       for (const ColumnKind& seen : columns_) {
         if (seen.kind == known->column.kind && seen.field == known->column.field) {
-          return Fail("the column '" + name + "' stands twice in the header");
+          return Fail({"die Spalte „" + name + "“ steht zweimal in der Kopfzeile",
+                       "the column '" + name + "' stands twice in the header"});
         }
       }
       columns_.push_back(known->column);
+      inputCells_.push_back(i);
+      header_.push_back(cells[i]);
       gasState = gasState || IsGasStateColumn(known->column.kind);
     }
-    header_ = std::move(cells);
-    resultNames_.clear();
-    for (Field field : kFlowFields) resultNames_.emplace_back(PointFieldName(field));
-    resultNames_.emplace_back(PointFieldName(Field::txtProfilfaktor));
-    resultNames_.emplace_back(names::kReynolds);
-    resultNames_.emplace_back(names::kRegime);
-    // The gas state's results only where the table sets a gas state.
-    if (gasState) {
-      for (const std::string& name : GasStateResultNames()) resultNames_.push_back(name);
-    }
+    resultNames_ = ResultNames(gasState);
     if (options_.format == BatchFormat::Csv) {
       std::vector<std::string> out = header_;
       for (const std::string& name : resultNames_) out.push_back(ResultColumnName(name));
@@ -248,7 +277,7 @@ class Batch {
     point.decimalSeparator = separator;
     point.form = FormSnapshot(separator);
     for (std::size_t i = 0; i < columns_.size(); ++i) {
-      const std::string& text = i < cells.size() ? cells[i] : kEmpty;
+      const std::string& text = cells[i];
       const std::string name = Trimmed(header_[i]);
       const ColumnKind& column = columns_[i];
       const auto choose = [&](const auto& choices) {
@@ -257,6 +286,12 @@ class Batch {
           if (text == choice.name) return point.form.Select(choice.option);
         }
         problems.push_back(NoSuchValue(name, text, ChoiceList(choices)));
+      };
+      // Whether the text goes into a line edit of `longest` characters, as a point file's does.
+      const auto fits = [&](std::size_t longest) {
+        const auto problem = TextProblem(text, longest);
+        if (problem) problems.push_back(Quoted(name) + " " + *problem + ".");
+        return !problem;
       };
       const auto number = [&](double& value) {
         if (text.empty()) return;
@@ -281,12 +316,7 @@ class Batch {
       switch (column.kind) {
         case Kind::Field:
           // An empty cell leaves the start text (the standard pressure and temperature).
-          if (text.empty()) break;
-          if (const auto problem = TextProblem(text, kLongestFieldText)) {
-            problems.push_back(Quoted(name) + " " + *problem + ".");
-          } else {
-            point.form.SetText(column.field, text);
-          }
+          if (!text.empty() && fits(kLongestFieldText)) point.form.SetText(column.field, text);
           break;
         case Kind::OperatingUnit:
           choose(kOperatingUnits);
@@ -368,16 +398,12 @@ class Batch {
           if (const auto realGas = word({"nein", "ja"})) point.gasState.realGas = *realGas;
           break;
         case Kind::MeasuringPoint:
-          point.measuringPoint = text;
+          if (fits(kLongestMeasuringPoint)) point.measuringPoint = text;
           break;
         case Kind::Remark:
-          point.remark = text;
+          if (fits(kLongestRemark)) point.remark = text;
           break;
       }
-    }
-    if (cells.size() > columns_.size()) {
-      problems.push_back("Die Zeile hat " + std::to_string(cells.size()) +
-                         " Werte, die Kopfzeile " + std::to_string(columns_.size()) + " Spalten.");
     }
     if (problems.empty()) {
       if (const auto problem = SettingProblem(point.gasState)) problems.push_back(*problem);
@@ -385,8 +411,23 @@ class Batch {
     return point;
   }
 
-  void Row(const std::vector<std::string>& cells) {
+  // What is wrong with the number of a row's cells: too few or too many, alike. After a header
+  // with a delimiter at its end, a row may have one more cell, an empty one.
+  std::optional<std::string> CountProblem(const std::vector<std::string>& cells) const {
+    if (cells.size() == headerColumns_ ||
+        (trailingDelimiter_ && cells.size() == headerColumns_ + 1 && cells.back().empty())) {
+      return std::nullopt;
+    }
+    return "Die Zeile hat " + std::to_string(cells.size()) + " Werte, die Kopfzeile " +
+           std::to_string(headerColumns_) + " Spalten.";
+  }
+
+  void Row(const std::vector<std::string>& row) {
     std::vector<std::string> messages;
+    if (const auto problem = CountProblem(row)) messages.push_back(*problem);
+    // The cells of the input columns; the batch's own result columns are left out.
+    std::vector<std::string> cells;
+    for (const std::size_t i : inputCells_) cells.push_back(i < row.size() ? row[i] : kEmpty);
     const MeasuringPoint point = PointOf(cells, messages);
     std::optional<PointResults> results;
     if (messages.empty()) {
@@ -405,10 +446,7 @@ class Batch {
   void WriteCsvRow(const std::vector<std::string>& cells,
                    const std::optional<PointResults>& results,
                    const std::vector<std::string>& messages) {
-    std::vector<std::string> out(
-        cells.begin(),
-        cells.begin() + static_cast<std::ptrdiff_t>(std::min(cells.size(), header_.size())));
-    out.resize(header_.size());
+    std::vector<std::string> out = cells;
     for (const std::string& name : resultNames_)
       out.push_back(results ? ValueOf(*results, name) : std::string());
     std::string joined;
@@ -423,8 +461,7 @@ class Batch {
     Json row;
     row["Zeile"] = records_;
     Json inputs = Json::object();
-    for (std::size_t i = 0; i < header_.size(); ++i)
-      inputs[header_[i]] = i < cells.size() ? cells[i] : kEmpty;
+    for (std::size_t i = 0; i < header_.size(); ++i) inputs[header_[i]] = cells[i];
     row["Eingaben"] = inputs;
     if (results) {
       Json values = Json::object();
@@ -447,11 +484,15 @@ class Batch {
 
   static inline const std::string kEmpty;
   BatchOptions options_;
-  std::vector<std::string> header_;
+  std::vector<std::string> header_;  // the input columns' names as written
   std::vector<ColumnKind> columns_;
+  std::vector<std::size_t> inputCells_;  // where the input columns stand in a row
+  std::size_t headerColumns_ = 0;        // the named columns, the batch's own among them
+  bool trailingDelimiter_ = false;
   std::vector<std::string> resultNames_;
   std::string output_;
-  std::string error_;
+  ConsoleText error_;
+  bool failed_ = false;
   int records_ = 0;
   bool withMessages_ = false;
 };
@@ -478,6 +519,13 @@ int NoSpace(unsigned char /*c*/) {
 }  // namespace
 
 BatchOutcome RunBatch(std::string_view input, const BatchOptions& options) {
+  // A spreadsheet's "Unicode text" is UTF-16 with its byte order mark, little or big endian.
+  if (input.starts_with("\xff\xfe") || input.starts_with("\xfe\xff")) {
+    return {{},
+            kBatchUsageError,
+            {"UTF-16 wird nicht gelesen; bitte als CSV UTF-8 speichern",
+             "UTF-16 is not read; please save as CSV UTF-8"}};
+  }
   std::string converted;
   if (input.starts_with("\xef\xbb\xbf")) input.remove_prefix(3);
   if (!IsUtf8(input)) {
@@ -488,7 +536,7 @@ BatchOutcome RunBatch(std::string_view input, const BatchOptions& options) {
   Reading reading{batch, {}};
   csv_parser parser{};
   if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_EMPTY_IS_NULL) != 0) {
-    return {{}, kBatchUsageError, "out of memory"};
+    return {{}, kBatchUsageError, {"zu wenig Speicher", "out of memory"}};
   }
   csv_set_delim(&parser, static_cast<unsigned char>(options.delimiter));
   csv_set_space_func(&parser, NoSpace);
@@ -496,8 +544,11 @@ BatchOutcome RunBatch(std::string_view input, const BatchOptions& options) {
       csv_parse(&parser, input.data(), input.size(), OnField, OnRecord, &reading) == input.size() &&
       csv_fini(&parser, OnField, OnRecord, &reading) == 0;
   if (!parsed) {
-    batch.Fail("the input breaks CSV's quoting (RFC 4180) in row " +
-               std::to_string(batch.Records() + 1) + ": " + csv_strerror(csv_error(&parser)));
+    const std::string row = std::to_string(batch.Records() + 1);
+    batch.Fail({"die Eingabe verletzt in Zeile " + row +
+                    " die Regeln von CSV für Anführungszeichen (RFC 4180)",
+                "the input breaks CSV's quoting (RFC 4180) in row " + row + ": " +
+                    csv_strerror(csv_error(&parser))});
   }
   csv_free(&parser);
   return std::move(batch).Outcome();

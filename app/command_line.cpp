@@ -28,7 +28,8 @@ QString Description() {
       "factor used (\"Ergebnis ...\"), the Reynolds number and regime, the gas state's values "
       "where the table sets a gas state, and \"Meldungen\", the messages of the run in order. A "
       "row the run refuses gets its messages and no results. The header row names the columns, "
-      "in any order; a column left out, or an empty cell, takes the window's start value:\n" +
+      "in any order; a column left out, or an empty cell, takes the window's start value; the "
+      "result columns are left out, so that a result table runs again:\n" +
       BatchColumnsHelp() +
       "Numbers are written as in the window, with the table's decimal separator; options by "
       "their captions (m3/h, l/min, Nm3/h, Nl/min, Berechnung, Eingabe, PW16 ... HD20, Luft ... "
@@ -37,7 +38,8 @@ QString Description() {
       "--decimal the table has semicolons and a decimal comma where the regional settings write "
       "a decimal comma (German), else commas and a decimal point. Quoting as in RFC 4180.\n"
       "Exit status: 0 every row ran without a message, 1 some rows got messages, 2 the command "
-      "line or the input or output file could not be used (one line on standard error).");
+      "line or the input or output file could not be used (one line on standard error, in German "
+      "where the regional settings are German).");
 }
 
 void DescribeOptions(QCommandLineParser& parser) {
@@ -47,10 +49,12 @@ void DescribeOptions(QCommandLineParser& parser) {
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addOption(
-      {kBatch, "Computes every row of the CSV table INPUT; needs no display.", "INPUT"});
+      {kBatch,
+       "Computes every row of the CSV table INPUT (- for standard input); needs no display.",
+       "INPUT"});
   parser.addOption({kOutput,
                     "Writes the batch's table into OUTPUT, whole or not at all, instead "
-                    "of standard output.",
+                    "of standard output (-).",
                     "OUTPUT"});
   parser.addOption(
       {kDelimiter, "The batch table's delimiter: one character such as ; , or tab.", "C"});
@@ -101,16 +105,31 @@ std::optional<char> DelimiterOf(const QString& text) {
   return c;
 }
 
-std::string Line(const QString& text) {
-  return (QCoreApplication::applicationName() + ": " + text + '\n').toStdString();
+ConsoleText Said(const QString& german, const QString& english) {
+  return {german.toStdString(), english.toStdString()};
+}
+
+// Qt's parser words its errors in English (no translation is installed before the command line is
+// read): an unknown option, or a value missing after an option or given to one that takes none,
+// the option in quotes.
+ConsoleText ParserError(const QCommandLineParser& parser) {
+  const QString english = parser.errorText();
+  const QStringList unknown = parser.unknownOptionNames();
+  if (unknown.size() == 1) return Said("Unbekannte Option „" + unknown[0] + "“.", english);
+  if (!unknown.isEmpty()) return Said("Unbekannte Optionen: " + unknown.join(", ") + ".", english);
+  const QString option = english.section('\'', 1, 1);
+  if (english.startsWith("Missing value"))
+    return Said("Nach „" + option + "“ fehlt der Wert.", english);
+  return Said("„" + option + "“ nimmt keinen Wert.", english);
 }
 
 }  // namespace
 
 bool AsksForHelpOrVersion(int argc, char* argv[]) {
   QCommandLineParser parser;
-  Parse(parser, argc, argv);
-  return parser.isSet("help") || parser.isSet("help-all") || parser.isSet("version");
+  // A command line that cannot be read ("--help=x") is a usage error, whatever it asks for.
+  return Parse(parser, argc, argv) &&
+         (parser.isSet("help") || parser.isSet("help-all") || parser.isSet("version"));
 }
 
 void ShowHelpOrVersion(const QCoreApplication& application) {
@@ -120,46 +139,47 @@ void ShowHelpOrVersion(const QCoreApplication& application) {
   parser.process(application);  // ends the program after the help or the version
 }
 
-std::string CommandLineError(int argc, char* argv[]) {
+std::optional<ConsoleText> CommandLineError(int argc, char* argv[]) {
   QCommandLineParser parser;
-  if (!Parse(parser, argc, argv)) return Line(parser.errorText());
+  if (!Parse(parser, argc, argv)) return ParserError(parser);
   const QStringList positional = parser.positionalArguments();
   if (!parser.isSet(kBatch)) {
     for (const char* option : {kOutput, kDelimiter, kDecimal, kFormat}) {
       if (parser.isSet(option)) {
-        return Line(QStringLiteral("--%1 goes with --batch.").arg(option));
+        return Said(QStringLiteral("--%1 gilt nur mit --batch.").arg(option),
+                    QStringLiteral("--%1 goes with --batch.").arg(option));
       }
     }
     if (positional.size() > 1) {
-      return Line("unexpected argument '" + positional[1] +
-                  "'; the calculator opens one measuring point file at most.");
+      return Said("unerwartetes Argument „" + positional[1] +
+                      "“; das Programm öffnet höchstens eine Messstellen-Datei.",
+                  "unexpected argument '" + positional[1] +
+                      "'; the calculator opens one measuring point file at most.");
     }
-    return {};
+    return std::nullopt;
   }
   if (!positional.isEmpty()) {
-    return Line("unexpected argument '" + positional.first() +
-                "'; the batch reads its table from --batch INPUT.");
+    return Said("unerwartetes Argument „" + positional.first() +
+                    "“; der Stapelbetrieb liest seine Tabelle aus --batch EINGABE.",
+                "unexpected argument '" + positional.first() +
+                    "'; the batch reads its table from --batch INPUT.");
   }
   if (parser.isSet(kDelimiter) && !DelimiterOf(parser.value(kDelimiter))) {
-    return Line("--delimiter takes one character (such as ; , or tab), not '" +
-                parser.value(kDelimiter) + "'.");
+    const QString value = parser.value(kDelimiter);
+    return Said("--delimiter nimmt ein Zeichen (etwa ; , oder tab), nicht „" + value + "“.",
+                "--delimiter takes one character (such as ; , or tab), not '" + value + "'.");
   }
   if (parser.isSet(kDecimal) && parser.value(kDecimal) != "," && parser.value(kDecimal) != ".") {
-    return Line("--decimal takes , or ., not '" + parser.value(kDecimal) + "'.");
+    const QString value = parser.value(kDecimal);
+    return Said("--decimal nimmt , oder ., nicht „" + value + "“.",
+                "--decimal takes , or ., not '" + value + "'.");
   }
   if (parser.isSet(kFormat) && parser.value(kFormat) != "csv" && parser.value(kFormat) != "json") {
-    return Line("--format takes csv or json, not '" + parser.value(kFormat) + "'.");
+    const QString value = parser.value(kFormat);
+    return Said("--format nimmt csv oder json, nicht „" + value + "“.",
+                "--format takes csv or json, not '" + value + "'.");
   }
-  return {};
-}
-
-int CommandLineErrorStatus(int argc, char* argv[]) {
-  for (const QString& argument : Arguments(argc, argv)) {
-    if (argument == "--batch" || argument.startsWith("--batch=") || argument == "-batch") {
-      return kBatchUsageError;
-    }
-  }
-  return 1;
+  return std::nullopt;
 }
 
 std::optional<BatchRequest> BatchRequestOf(int argc, char* argv[]) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/batch.h"
+#include "app/console_text.h"
 
 class QCoreApplication;
 
@@ -13,18 +14,19 @@ namespace rivantix {
 // The command line: --help and --version besides Qt's own options; one measuring point file to
 // open; or the batch mode, --batch INPUT.csv with --output, --delimiter, --decimal and --format.
 
-// True when the command line asks for the help or the version, which need no display.
+// True when the command line, read without an error, asks for the help or the version, which
+// need no display.
 bool AsksForHelpOrVersion(int argc, char* argv[]);
 
 // Prints the help or the version and ends the program with status 0.
 void ShowHelpOrVersion(const QCoreApplication& application);
 
-// What is wrong with the command line, as the one line to print on standard error ("rivantix:
-// Unknown option 'x'."); empty when nothing is. Qt's own options (-platform, -style, ...) are
-// fine. Needs no application object, so that it is told also where no display can be reached.
-std::string CommandLineError(int argc, char* argv[]);
-// The status for that error: 2 where the command line asks for the batch, else 1.
-int CommandLineErrorStatus(int argc, char* argv[]);
+// What is wrong with the command line, the one line to print on standard error ("Unknown option
+// 'x'."); none when nothing is. Qt's own options (-platform, -style, ...) are fine. Needs no
+// application object, so that it is told also where no display can be reached.
+std::optional<ConsoleText> CommandLineError(int argc, char* argv[]);
+// The status for that error, whatever else the command line asks for: the batch's usage error.
+inline constexpr int kCommandLineError = kBatchUsageError;
 
 // The batch the command line asks for; none without --batch. Without --delimiter and --decimal, a
 // table with a decimal comma and semicolons where the regional settings write numbers with a

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/console_text.h"
+
 namespace rivantix {
 
 // Whether the window has somewhere to open: a Qt platform that draws no screen (offscreen,
@@ -9,8 +11,10 @@ namespace rivantix {
 bool DisplayAvailable(int argc, char* argv[]);
 
 // The one line printed, on standard error, when DisplayAvailable is false.
-inline constexpr const char* kNoDisplayMessage =
-    "rivantix: no display found (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM name none that can "
-    "be reached); the calculator needs a graphical desktop.\n";
+inline const ConsoleText kNoDisplay{
+    "kein Bildschirm gefunden (DISPLAY, WAYLAND_DISPLAY und QT_QPA_PLATFORM nennen keinen, der "
+    "erreichbar ist); der Rechner braucht eine grafische Oberfläche.",
+    "no display found (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM name none that can be "
+    "reached); the calculator needs a graphical desktop."};
 
 }  // namespace rivantix

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "app/console_text.h"
+
 namespace rivantix {
 namespace {
 
@@ -22,9 +24,12 @@ class FirstUseTranslator : public QTranslator {
                     int n) const override {
     std::call_once(read_, [this] {
       if (!translation_.load(path_)) {
-        std::fputs(
-            "Qt's German translation (qtbase_de.qm) cannot be read; buttons stay in English.\n",
-            stderr);
+        std::fputs(ConsoleLine({"Qts deutsche Übersetzung (qtbase_de.qm) ist nicht lesbar; "
+                                "Schaltflächen bleiben englisch.",
+                                "Qt's German translation (qtbase_de.qm) cannot be read; buttons "
+                                "stay in English."})
+                       .c_str(),
+                   stderr);
       }
     });
     return translation_.translate(context, sourceText, disambiguation, n);

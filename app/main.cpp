@@ -5,6 +5,7 @@
 #include "app/application_identity.h"
 #include "app/batch_files.h"
 #include "app/command_line.h"
+#include "app/console_text.h"
 #include "app/display.h"
 #include "app/german_translation.h"
 #include "ui/files/point_file_commands.h"
@@ -17,9 +18,9 @@ int main(int argc, char* argv[]) {
     const QCoreApplication core(argc, argv);
     rivantix::ShowHelpOrVersion(core);
   }
-  if (const std::string error = rivantix::CommandLineError(argc, argv); !error.empty()) {
-    std::fputs(error.c_str(), stderr);
-    return rivantix::CommandLineErrorStatus(argc, argv);
+  if (const auto error = rivantix::CommandLineError(argc, argv)) {
+    std::fputs(rivantix::ConsoleLine(*error).c_str(), stderr);
+    return rivantix::kCommandLineError;
   }
   // The batch needs no display and no application object.
   if (const auto batch = rivantix::BatchRequestOf(argc, argv))
@@ -27,7 +28,7 @@ int main(int argc, char* argv[]) {
   // Read before Qt's translation is installed: the parser's help texts would ask it at start.
   const QString file = rivantix::FileToOpen(argc, argv);
   if (!rivantix::DisplayAvailable(argc, argv)) {
-    std::fputs(rivantix::kNoDisplayMessage, stderr);
+    std::fputs(rivantix::ConsoleLine(rivantix::kNoDisplay).c_str(), stderr);
     return 1;
   }
   QApplication application(argc, argv);
@@ -39,8 +40,13 @@ int main(int argc, char* argv[]) {
   QThreadPool::globalInstance()->setMaxThreadCount(1);
   QApplication::setWindowIcon(rivantix::ApplicationIcon());
   if (!rivantix::InstallGermanTranslation(application)) {
-    std::fputs("Qt's German translation (qtbase_de.qm) is missing; buttons stay in English.\n",
-               stderr);
+    std::fputs(
+        rivantix::ConsoleLine({"Qts deutsche Übersetzung (qtbase_de.qm) fehlt; Schaltflächen "
+                               "bleiben englisch.",
+                               "Qt's German translation (qtbase_de.qm) is missing; buttons "
+                               "stay in English."})
+            .c_str(),
+        stderr);
   }
   rivantix::FrmRivantix window;
   window.show();

@@ -99,7 +99,8 @@ int main(int argc, char* argv[]) {
     wall.push_back(static_cast<double>(Now(CLOCK_MONOTONIC) - startWall) / 1e9);
     cpu.push_back(static_cast<double>(Now(CLOCK_PROCESS_CPUTIME_ID) - startCpu) / 1e9);
     if (outcome.status != rivantix::kBatchWithMessages) {
-      std::fprintf(stderr, "unexpected status %d: %s\n", outcome.status, outcome.error.c_str());
+      std::fprintf(stderr, "unexpected status %d: %s\n", outcome.status,
+                   outcome.error.english.c_str());
       return 1;
     }
     outputBytes = outcome.output.size();

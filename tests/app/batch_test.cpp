@@ -1,5 +1,6 @@
 // The batch mode's table: one point per row, the results and messages added, refused rows kept
-// with their messages, both spreadsheet conventions, JSON, and the tables it cannot read.
+// with their messages, both spreadsheet conventions, JSON, its own output read again, and the
+// tables it cannot read.
 #include "app/batch.h"
 
 #include <gtest/gtest.h>
@@ -155,41 +156,168 @@ TEST(Batch, RowsWithInputsTheWindowWouldNotTakeGetMessages) {
   }
 }
 
+// Texts as a point file takes them: what a line edit holds, the measuring point and the remark
+// limited as in the record; the row's message says what is wrong.
+TEST(Batch, TextsAreRefusedAsAPointFileRefusesThem) {
+  const std::string umlauts = [] {
+    std::string text;
+    for (int i = 0; i < 100; ++i) text += "ä";
+    return text;
+  }();
+  struct Case {
+    std::string measuringPoint;
+    std::string remark;
+    std::string message;  // empty: the row runs without one
+  };
+  const std::vector<Case> cases{
+      {umlauts, std::string(1000, 'x'), ""},
+      {umlauts + "ä", "", "„Messstelle“ ist länger als 100 Zeichen."},
+      {"FT\t101", "", "„Messstelle“ enthält ein Steuerzeichen (etwa einen Zeilenumbruch)."},
+      {"FT-101", std::string(1001, 'x'), "„Bemerkung“ ist länger als 1000 Zeichen."},
+      {"FT-101", "\"Zeile 1\nZeile 2\"",
+       "„Bemerkung“ enthält ein Steuerzeichen (etwa einen Zeilenumbruch)."},
+  };
+  for (const Case& c : cases) {
+    const std::string table =
+        "Messstelle;Bemerkung;mittlere Betriebsgeschwindigkeit;"
+        "Rohrinnendurchmesser\n" +
+        c.measuringPoint + ";" + c.remark + ";1;50\n";
+    const BatchOutcome outcome = RunBatch(table, kGerman);
+    const std::vector<std::string> lines = Lines(outcome.output);
+    ASSERT_EQ(lines.size(), 2u) << c.measuringPoint;
+    EXPECT_EQ(outcome.status, c.message.empty() ? kBatchAllClean : kBatchWithMessages);
+    EXPECT_TRUE(lines[1].ends_with(";" + c.message)) << lines[1];
+  }
+}
+
+// A row with too few cells and one with too many get the same message and no results; a header
+// that ends with a delimiter (a spreadsheet's empty last column) has no column there, and its
+// rows may end with one too.
+TEST(Batch, ShortAndLongRowsAlikeAndAHeaderEndingWithADelimiter) {
+  const std::string results =
+      "3,4013605;2,5;17,671459;;;;0,735;;mittlere "
+      "Normgeschwindigkeit fehlt;";
+  const BatchOutcome plain = RunBatch(
+      "mittlere Betriebsgeschwindigkeit;Rohrinnendurchmesser\n2,5;50\n2,5\n2,5;50;1\n2,5;50;\n",
+      kGerman);
+  EXPECT_EQ(plain.status, kBatchWithMessages);
+  const std::vector<std::string> lines = Lines(plain.output);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[1], "2,5;50;" + results);
+  EXPECT_EQ(lines[2], "2,5;;;;;;;;;;;Die Zeile hat 1 Werte, die Kopfzeile 2 Spalten.");
+  EXPECT_EQ(lines[3], "2,5;50;;;;;;;;;;Die Zeile hat 3 Werte, die Kopfzeile 2 Spalten.");
+  EXPECT_EQ(lines[4], "2,5;50;;;;;;;;;;Die Zeile hat 3 Werte, die Kopfzeile 2 Spalten.");
+
+  const BatchOutcome trailing = RunBatch(
+      "mittlere Betriebsgeschwindigkeit;Rohrinnendurchmesser;\n2,5;50;\n2,5;50\n2,5;50;1\n",
+      kGerman);
+  const std::vector<std::string> trailingLines = Lines(trailing.output);
+  ASSERT_EQ(trailingLines.size(), 4u);
+  EXPECT_EQ(trailingLines[0], lines[0]);
+  EXPECT_EQ(trailingLines[1], "2,5;50;" + results);
+  EXPECT_EQ(trailingLines[2], "2,5;50;" + results);
+  EXPECT_EQ(trailingLines[3], "2,5;50;;;;;;;;;;Die Zeile hat 3 Werte, die Kopfzeile 2 Spalten.");
+}
+
+// The batch's output is a table it reads: its result columns are recognised and left out, so
+// that a result table, edited, runs again and gets fresh results in their place.
+TEST(Batch, ReadsItsOwnOutputAgain) {
+  const std::string once = RunBatch(kGermanTable, kGerman).output;
+  EXPECT_EQ(RunBatch(once, kGerman).output, once);
+  // FT-103's diameter 0 edited to 100: it now gives FT-101's results.
+  std::string edited = once;
+  edited.replace(edited.find("FT-103;5;0;"), 11, "FT-103;5;100;");
+  const std::vector<std::string> lines = Lines(RunBatch(edited, kGerman).output);
+  ASSERT_EQ(lines.size(), 5u);
+  const std::string inputs = "FT-101;5;100;3;20;PW25;";
+  ASSERT_TRUE(lines[1].starts_with(inputs));
+  EXPECT_EQ(lines[3], "FT-103;5;100;3;20;;" + lines[1].substr(inputs.size()));
+
+  // With a gas state: its values, the mass flow and the densities among them.
+  const std::string gasTable =
+      "Messstelle;mittlere Betriebsgeschwindigkeit;Rohrinnendurchmesser;Gas;Betriebsdruck als;"
+      "relative Feuchte [%];Realgasfaktor\n"
+      "FT-105;7;100;Methan;Überdruck;50;ja\n";
+  const std::string gasOnce = RunBatch(gasTable, kGerman).output;
+  for (const char* column : {"Massenstrom [kg/h]", "Dichte im Betriebszustand [kg/m³]",
+                             "Dichte im Normzustand [kg/m³]", "Realgasfaktor Z_b"}) {
+    EXPECT_NE(Lines(gasOnce)[0].find(column), std::string::npos) << column;
+  }
+  EXPECT_EQ(RunBatch(gasOnce, kGerman).output, gasOnce);
+
+  // Result columns the table would not get, with stale values, are left out too.
+  const BatchOutcome stale = RunBatch(
+      "mittlere Betriebsgeschwindigkeit;Massenstrom [kg/h];Rohrinnendurchmesser;"
+      "Dichte im Betriebszustand [kg/m³];Dichte im Normzustand [kg/m³];Reynolds-Zahl;"
+      "Strömungsform;Ergebnis Profilfaktor;Meldungen\n"
+      "2,5;999;50;1;1;5;laminar;0,5;Bitte nur positive Zahlenwerte eingeben!\n",
+      kGerman);
+  EXPECT_EQ(stale.status, kBatchAllClean);
+  EXPECT_EQ(
+      stale.output,
+      RunBatch("mittlere Betriebsgeschwindigkeit;Rohrinnendurchmesser\n2,5;50\n", kGerman).output);
+}
+
 TEST(Batch, ReadsWhatSpreadsheetsWrite) {
-  // A byte order mark, Windows-1252 (ö as 0xf6) and a line break inside a quoted cell.
+  // A byte order mark, CR LF, and a quoted cell with the delimiter and a line break, which is
+  // read as one cell (and refused as a point file refuses it).
   const std::string table =
       "\xef\xbb\xbfMessstelle;mittlere Betriebsgeschwindigkeit;Rohrinnendurchmesser\r\n"
-      "\"Zeile 1\nZeile 2\";1;50\r\n";
-  EXPECT_EQ(RunBatch(table, kGerman).status, kBatchAllClean);
+      "FT-101;1;50\r\n"
+      "\"Zeile; 1\nZeile 2\";1;50\r\n";
+  const std::vector<std::string> lines = Lines(RunBatch(table, kGerman).output);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1],
+            "FT-101;1;50;1,3605442;1;7,0685835;;;;0,735;;mittlere Normgeschwindigkeit fehlt;");
+  EXPECT_TRUE(lines[2].starts_with("\"Zeile; 1\nZeile 2\";1;50;;")) << lines[2];
+  EXPECT_TRUE(
+      lines[2].ends_with("„Messstelle“ enthält ein Steuerzeichen (etwa einen "
+                         "Zeilenumbruch)."))
+      << lines[2];
+  // Windows-1252 (ö as 0xf6).
   const std::string windows =
       "H\xf6he [m];Rohrinnendurchmesser;mittlere Betriebsgeschwindigkeit\n"
       ";50;1\n";
   const BatchOutcome outcome = RunBatch(windows, kGerman);
-  EXPECT_EQ(outcome.status, kBatchAllClean) << outcome.error;
+  EXPECT_EQ(outcome.status, kBatchAllClean) << outcome.error.english;
   EXPECT_TRUE(outcome.output.starts_with("Höhe [m];")) << outcome.output;
 }
 
+// Each in both languages of standard error.
 TEST(Batch, TablesItCannotReadAreUsageErrors) {
   struct Case {
     std::string table;
-    BatchOptions options;
-    std::string error;
+    std::string german;
+    std::string english;
   };
   const std::vector<Case> cases{
-      {"", kGerman, "the input has no header row"},
-      {"Rohrinnendurchmesser;Farbe\n", kGerman,
+      {"", "die Eingabe hat keine Kopfzeile", "the input has no header row"},
+      {"Rohrinnendurchmesser;Farbe\n",
+       "unbekannte Spalte „Farbe“; rivantix --help nennt die Spalten",
        "unknown column 'Farbe'; rivantix --help lists the columns"},
-      {"Rohrinnendurchmesser,Profilfaktor\n100,0.8\n", kGerman,
+      {"Rohrinnendurchmesser,Profilfaktor\n100,0.8\n",
+       "unbekannte Spalte „Rohrinnendurchmesser,Profilfaktor“ (die Spalten scheinen durch „,“ "
+       "getrennt zu sein; siehe --delimiter); rivantix --help nennt die Spalten",
        "unknown column 'Rohrinnendurchmesser,Profilfaktor' (the columns seem to be separated by "
        "','; see --delimiter); rivantix --help lists the columns"},
-      {"Gas;Sensor;Gas\n", kGerman, "the column 'Gas' stands twice in the header"},
-      {"Rohrinnendurchmesser;Messstelle\n100;\"FT\"x\n", kGerman,
+      {"Gas;Sensor;Gas\n", "die Spalte „Gas“ steht zweimal in der Kopfzeile",
+       "the column 'Gas' stands twice in the header"},
+      {"Rohrinnendurchmesser;;Gas\n", "unbekannte Spalte „“; rivantix --help nennt die Spalten",
+       "unknown column ''; rivantix --help lists the columns"},
+      {"Rohrinnendurchmesser;Messstelle\n100;\"FT\"x\n",
+       "die Eingabe verletzt in Zeile 2 die Regeln von CSV für Anführungszeichen (RFC 4180)",
        "the input breaks CSV's quoting (RFC 4180) in row 2"},
+      // A spreadsheet's "Unicode text", little and big endian.
+      {std::string("\xff\xfeM\0e\0", 6), "UTF-16 wird nicht gelesen; bitte als CSV UTF-8 speichern",
+       "UTF-16 is not read; please save as CSV UTF-8"},
+      {std::string("\xfe\xff\0M\0e", 6), "UTF-16 wird nicht gelesen; bitte als CSV UTF-8 speichern",
+       "UTF-16 is not read; please save as CSV UTF-8"},
   };
   for (const Case& c : cases) {
-    const BatchOutcome outcome = RunBatch(c.table, c.options);
+    const BatchOutcome outcome = RunBatch(c.table, kGerman);
     EXPECT_EQ(outcome.status, kBatchUsageError) << c.table;
-    EXPECT_TRUE(outcome.error.starts_with(c.error)) << outcome.error;
+    EXPECT_EQ(outcome.error.german, c.german);
+    EXPECT_TRUE(outcome.error.english.starts_with(c.english)) << outcome.error.english;
     EXPECT_EQ(outcome.output, "");
   }
 }

@@ -3,7 +3,9 @@
 # below. Every case runs without
 # a display (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset); those that need the
 # application object to take Qt's own options first choose the offscreen platform by -platform;
-# Qt may print notes of its own before their message.
+# Qt may print notes of its own before their message. A case runs under English regional settings
+# (LANG=en_US.UTF-8) unless it sets others. A usage error is status 2 whatever else the command
+# line asks for.
 set(unset_display --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM)
 if(CASE STREQUAL "help")
   set(arguments --help)
@@ -21,6 +23,12 @@ elseif(CASE STREQUAL "no_display")
   set(expected_status 1)
   set(expected_stdout "^$")
   set(expected_stderr "^rivantix: no display found [^\n]*\n$")
+elseif(CASE STREQUAL "no_display_german")
+  set(environments "LANG=de_DE.UTF-8" "LANG=de_AT.UTF-8")
+  set(arguments)
+  set(expected_status 1)
+  set(expected_stdout "^$")
+  set(expected_stderr "^rivantix: kein Bildschirm gefunden [^\n]*\n$")
 elseif(CASE STREQUAL "unreachable_display")
   # A display that is set but answers no connection: a local one, a remote one, and the X11
   # platform asked for by name.
@@ -31,23 +39,34 @@ elseif(CASE STREQUAL "unreachable_display")
   set(expected_stderr "^rivantix: no display found [^\n]*\n$")
 elseif(CASE STREQUAL "unknown_option_without_display")
   set(arguments --bogus)
-  set(expected_status 1)
+  set(expected_status 2)
   set(expected_stdout "^$")
   set(expected_stderr "^rivantix: Unknown option 'bogus'\\.\n$")
+elseif(CASE STREQUAL "help_with_value")
+  set(arguments --help=x)
+  set(expected_status 2)
+  set(expected_stdout "^$")
+  set(expected_stderr "^rivantix: Unexpected value after '--help'\\.\n$")
+elseif(CASE STREQUAL "unknown_option_german")
+  set(environments "LANG=de_DE.UTF-8")
+  set(arguments --bogus)
+  set(expected_status 2)
+  set(expected_stdout "^$")
+  set(expected_stderr "^rivantix: Unbekannte Option „bogus“\\.\n$")
 elseif(CASE STREQUAL "unknown_option")
   set(arguments -platform offscreen --bogus)
-  set(expected_status 1)
+  set(expected_status 2)
   set(expected_stdout "^$")
   set(expected_stderr "rivantix: Unknown option 'bogus'\\.\n$")
 elseif(CASE STREQUAL "argument")
   set(arguments -platform offscreen a.rivantix b.rivantix)
-  set(expected_status 1)
+  set(expected_status 2)
   set(expected_stdout "^$")
   string(CONCAT expected_stderr "rivantix: unexpected argument 'b\\.rivantix'; the calculator "
                 "opens one measuring point file at most\\.\n$")
 elseif(CASE STREQUAL "output_without_batch")
   set(arguments --output out.csv)
-  set(expected_status 1)
+  set(expected_status 2)
   set(expected_stdout "^$")
   set(expected_stderr "^rivantix: --output goes with --batch\\.\n$")
 # The batch runs without a display; its separators follow the regional settings.
@@ -82,6 +101,54 @@ elseif(CASE STREQUAL "batch_missing_input")
   set(expected_status 2)
   set(expected_stdout "^$")
   set(expected_stderr "^rivantix: cannot read '[^']*missing\\.csv': [^\n]+\n$")
+elseif(CASE STREQUAL "batch_missing_input_german")
+  set(environments "LANG=de_DE.UTF-8")
+  set(arguments --batch "${WORK}/missing.csv")
+  set(expected_status 2)
+  set(expected_stdout "^$")
+  set(expected_stderr
+      "^rivantix: „[^“]*missing\\.csv“ kann nicht gelesen werden: Die Datei gibt es nicht\n$")
+elseif(CASE STREQUAL "batch_unknown_option")
+  set(arguments --batch in.csv --bogus)
+  set(expected_status 2)
+  set(expected_stdout "^$")
+  set(expected_stderr "^rivantix: Unknown option 'bogus'\\.\n$")
+# "-" is standard input and standard output; /dev/stdout is standard output too, a pipe or a file,
+# and a path that is no file (here standard error's pipe) is written straight. (No case names a
+# device such as /dev/full: a program that wrongly wrote it whole would replace it, run as root.)
+elseif(CASE MATCHES "^batch_standard_(streams|output_path|output_path_to_a_file)$")
+  file(WRITE "${WORK}/in.csv"
+       "Messstelle;punktuelle Betriebsgeschwindigkeit;Rohrinnendurchmesser\nA;2,5;50\n")
+  set(input_file "${WORK}/in.csv")
+  set(environments "LANG=de_DE.UTF-8")
+  if(CASE STREQUAL "batch_standard_streams")
+    set(arguments --batch - --output -)
+  else()
+    set(arguments --batch - --output /dev/stdout)
+  endif()
+  if(CASE STREQUAL "batch_standard_output_path_to_a_file")
+    set(stdout_file "${WORK}/stdout.csv")
+  endif()
+  set(expected_status 0)
+  string(CONCAT expected_stdout "^Messstelle;punktuelle Betriebsgeschwindigkeit;[^\n]*\n"
+                "A;2,5;50;2,5;1,8375;[^\n]*\n$")
+  set(expected_stderr "^$")
+elseif(CASE STREQUAL "batch_output_standard_error")
+  file(WRITE "${WORK}/in.csv" "Rohrinnendurchmesser,mittlere Betriebsgeschwindigkeit\n50,1\n")
+  set(input_file "${WORK}/in.csv")
+  set(arguments --batch - --output /dev/stderr)
+  set(expected_status 0)
+  set(expected_stdout "^$")
+  set(expected_stderr "^Rohrinnendurchmesser,[^\n]*\n50,1,1\\.3605442,[^\n]*\n$")
+elseif(CASE STREQUAL "batch_utf16_german")
+  string(ASCII 255 254 byte_order_mark)
+  file(WRITE "${WORK}/in.csv" "${byte_order_mark}M\n")
+  set(environments "LANG=de_DE.UTF-8")
+  set(arguments --batch "${WORK}/in.csv")
+  set(expected_status 2)
+  set(expected_stdout "^$")
+  set(expected_stderr
+      "^rivantix: [^\n]*in\\.csv: UTF-16 wird nicht gelesen; bitte als CSV UTF-8 speichern\n$")
 elseif(CASE STREQUAL "batch_unknown_column")
   file(WRITE "${WORK}/in.csv" "Farbe;Rohrinnendurchmesser\nrot;50\n")
   set(arguments --batch "${WORK}/in.csv" --delimiter "\;")
@@ -97,15 +164,27 @@ else()
   message(FATAL_ERROR "unknown case ${CASE}")
 endif()
 
-# Each case runs once per environment; by default in one that changes nothing of note.
+# Each case runs once per environment, which may set LANG; by default in one that changes nothing
+# of note.
 if(NOT DEFINED environments)
   set(environments "RIVANTIX_COMMAND_LINE_CASE=${CASE}")
 endif()
+set(redirections)
+if(DEFINED input_file)
+  list(APPEND redirections INPUT_FILE "${input_file}")
+endif()
+if(DEFINED stdout_file)
+  list(APPEND redirections OUTPUT_FILE "${stdout_file}")
+endif()
 foreach(environment IN LISTS environments)
   execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${unset_display} --unset=LC_ALL
-                          --unset=LC_NUMERIC ${environment} "${PROGRAM}"
-                          ${arguments}
+                          --unset=LC_NUMERIC --unset=LC_MESSAGES --unset=LANGUAGE LANG=en_US.UTF-8
+                          ${environment} "${PROGRAM}" ${arguments}
+                  ${redirections}
                   RESULT_VARIABLE status OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
+  if(DEFINED stdout_file)
+    file(READ "${stdout_file}" stdout)
+  endif()
   set(what "${environment} rivantix ${arguments}")
   # The batch ends its records with CR LF (RFC 4180); the patterns see LF only.
   string(REPLACE "\r" "" stdout "${stdout}")

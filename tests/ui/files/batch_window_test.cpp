@@ -156,7 +156,7 @@ TEST_P(BatchWindowTest, TheBatchGivesWhatTheWindowShows) {
   BatchOptions options = GetParam().options;
   options.format = BatchFormat::Json;
   const BatchOutcome outcome = RunBatch(Table(), options);
-  ASSERT_EQ(outcome.status, kBatchWithMessages) << outcome.error;
+  ASSERT_EQ(outcome.status, kBatchWithMessages) << outcome.error.english;
   std::istringstream lines(outcome.output);
   std::vector<nlohmann::json> rows;
   for (std::string line; std::getline(lines, line);) rows.push_back(nlohmann::json::parse(line));
