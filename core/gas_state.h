@@ -61,6 +61,13 @@ struct GasEvaluation {
   std::string message;
 };
 
+// Where the program knows that the gas is no gas at the operating or the standard state of fields
+// that hold absolute pressures (within the real-gas factor's range, at or above the gas's vapour
+// pressure): the message. The ideal-gas conversion asks it too, so that a liquid gets no standard
+// volume and no densities, as it does with the real-gas factor.
+std::optional<std::string> NotGaseousProblem(Gas gas, const FieldConditions& absolute,
+                                             char decimalSeparator);
+
 // The state of the gas: the absolute operating pressure, the water vapour by the relative
 // humidity, Z at both states where in force, the densities, and the factor
 //   (p_b - phi p_s(t_b)) T_n Z_n / (p_n T_b Z_b)
