@@ -82,14 +82,11 @@ std::optional<std::string> SettingProblem(const GasState& state) {
   if (!(state.humidityPercent >= 0 && state.humidityPercent <= 100)) {
     return std::string(messages::kHumidityRange);
   }
-  if (!state.gauge) return std::nullopt;
-  if (state.airFrom == AirPressureFrom::Reading &&
-      !(state.airHectopascal >= kLowestAirHectopascal &&
+  if (!(state.airHectopascal >= kLowestAirHectopascal &&
         state.airHectopascal <= kHighestAirHectopascal)) {
     return std::string(messages::kAirPressureRange);
   }
-  if (state.airFrom == AirPressureFrom::Altitude &&
-      !(state.altitudeMetres >= kTroposphereLowestMetres &&
+  if (!(state.altitudeMetres >= kTroposphereLowestMetres &&
         state.altitudeMetres <= kTroposphereHighestMetres)) {
     return std::string(messages::kAltitudeRange);
   }

@@ -32,7 +32,10 @@ inline constexpr double kHighestAirHectopascal = 1100;
 double AirPressureBar(const GasState& state);
 
 // A setting the program cannot work with (humidity outside 0 to 100 %, an air pressure outside
-// 300 to 1100 hPa or an altitude outside -500 to 11 000 m, where in force): its message.
+// 300 to 1100 hPa or an altitude outside -500 to 11 000 m): its message. The air pressure and the
+// altitude count whether or not they are in force, since the state keeps both, the file and the
+// batch take both, and the dialog shows both: the dialog, the point file and the batch refuse
+// the same values.
 std::optional<std::string> SettingProblem(const GasState& state);
 
 // The state of the gas between the operating and the standard conditions.

@@ -52,8 +52,11 @@ inline constexpr const char* kAirPressureRange =
     "Bitte einen Luftdruck von 300 bis 1100 hPa eingeben!";
 inline constexpr const char* kAltitudeRange =
     "Bitte eine Höhe über dem Meeresspiegel von -500 bis 11000 m eingeben!";
-inline constexpr const char* kGasStateNoNumber =
-    "Bitte Luftdruck, Höhe und relative Feuchte als Zahlen eingeben!";
+inline constexpr const char* kAirPressureNoNumber = "Bitte den Luftdruck in hPa als Zahl eingeben!";
+inline constexpr const char* kAltitudeNoNumber =
+    "Bitte die Höhe über dem Meeresspiegel in m als Zahl eingeben!";
+inline constexpr const char* kHumidityNoNumber =
+    "Bitte die relative Feuchte in % als Zahl eingeben (leer ist 0 %)!";
 inline constexpr const char* kAbsolutePressureAboveZero =
     "Der absolute Betriebsdruck (Überdruck + Luftdruck) muss über 0 bar liegen!";
 
