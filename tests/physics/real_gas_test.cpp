@@ -41,14 +41,15 @@ TEST(RealGas, MeetsTheReferenceValuesToFiveDecimals) {
 // Points at other temperatures, from published tables: ISO 6976:2016's summation factor of
 // methane at 15 °C and 20 °C (Z = 1 - s^2 at 101.325 kPa); Span and Wagner's saturated vapour of
 // carbon dioxide at 0 °C, 34.851 bar and 97.65 kg/m3; dry air at 20 °C and 1.01325 bar,
-// 1.2041 kg/m3 in the usual tables.
+// 1.20429 kg/m3 by Lemmon et al.'s equation with its molar mass of 28.9586 g/mol (the usual
+// tables' 1.2041 kg/m3 rest on another molar mass).
 TEST(RealGas, MeetsPublishedPointsAtOtherTemperatures) {
   EXPECT_NEAR(RealGasAt(Gas::Methan, 101325, 288.15).z, 1 - 0.04452 * 0.04452, 1e-5);
   EXPECT_NEAR(RealGasAt(Gas::Methan, 101325, 293.15).z, 1 - 0.04317 * 0.04317, 1e-5);
   EXPECT_NEAR(CarbonDioxideVapourPressure(273.15), 34.851 * kBar, 0.0005 * kBar);
   EXPECT_NEAR(RealGasAt(Gas::Kohlendioxid, CarbonDioxideVapourPressure(273.15), 273.15).density,
               97.65, 0.005);
-  EXPECT_NEAR(RealGasAt(Gas::Luft, 101325, 293.15).density, 1.2041, 5e-4);
+  EXPECT_NEAR(RealGasAt(Gas::Luft, 101325, 293.15).density, 1.20429, 1.20429e-5);
 }
 
 // Over the whole range the density solve finds every gas's Z wherever it is a gas, and Z tends to
