@@ -23,22 +23,35 @@ std::string Shown(double value, char separator, int digits = 15) {
   return NumberToText(rounded, separator);
 }
 
-// The message for a state outside the real-gas factor's range or not in the gas phase.
-std::optional<std::string> RealGasProblem(Gas gas, const char* condition, double bar,
-                                          double celsius, char separator) {
+// A pressure as the messages show it: to four digits, or to as many more as it takes to tell it
+// from the vapour pressure beside it.
+std::string ShownApart(double bar, double vapourBar, char separator) {
+  int digits = kShownPressureDigits;
+  while (digits < 15 && Shown(bar, separator, digits) == Shown(vapourBar, separator, digits)) {
+    ++digits;
+  }
+  return Shown(bar, separator, digits);
+}
+
+// The message for a state the program cannot describe: with the real-gas factor, one outside its
+// range; with or without it, one at which the program knows the gas is no gas (within that
+// range, at or above its vapour pressure).
+std::optional<std::string> StateProblem(Gas gas, bool realGas, const char* condition, double bar,
+                                        double celsius, char separator) {
+  const std::string name = DataOf(gas).name;
+  if (!InRealGasRange(bar, celsius)) {
+    if (!realGas) return std::nullopt;
+    return messages::RealGasOutOfRange(
+        name, condition,
+        Shown(celsius, separator) + " °C, " + Shown(bar, separator, kShownPressureDigits) + " bar");
+  }
   const double kelvin = celsius + kKelvinAtZeroCelsius;
-  const double pascal = bar * kPascalPerBar;
-  const std::string values =
-      Shown(celsius, separator) + " °C, " + Shown(bar, separator, kShownPressureDigits) + " bar";
-  if (!InRealGasRange(pascal, kelvin)) {
-    return messages::RealGasOutOfRange(DataOf(gas).name, condition, values);
-  }
-  if (!IsGaseous(gas, pascal, kelvin)) {
-    const std::string vapour =
-        Shown(CarbonDioxideVapourPressure(kelvin) / kPascalPerBar, separator, kShownPressureDigits);
-    return messages::NotAGas(DataOf(gas).name, condition, values, vapour);
-  }
-  return std::nullopt;
+  if (IsGaseous(gas, bar * kPascalPerBar, kelvin)) return std::nullopt;
+  const double vapourBar = CarbonDioxideVapourPressure(kelvin) / kPascalPerBar;
+  return messages::NotAGas(
+      name, condition,
+      Shown(celsius, separator) + " °C, " + ShownApart(bar, vapourBar, separator) + " bar",
+      ShownApart(vapourBar, bar, separator), realGas);
 }
 
 double Finite(double value) {
@@ -47,6 +60,16 @@ double Finite(double value) {
 }
 
 }  // namespace
+
+std::optional<std::string> NotGaseousProblem(Gas gas, const FieldConditions& absolute,
+                                             char decimalSeparator) {
+  if (auto problem = StateProblem(gas, false, "Betriebszustand", absolute.operatingPressure,
+                                  absolute.operatingCelsius, decimalSeparator)) {
+    return problem;
+  }
+  return StateProblem(gas, false, "Normzustand", absolute.standardBar, absolute.standardCelsius,
+                      decimalSeparator);
+}
 
 double AirPressureBar(const GasState& state) {
   if (state.airFrom == AirPressureFrom::Altitude) {
@@ -59,14 +82,11 @@ std::optional<std::string> SettingProblem(const GasState& state) {
   if (!(state.humidityPercent >= 0 && state.humidityPercent <= 100)) {
     return std::string(messages::kHumidityRange);
   }
-  if (!state.gauge) return std::nullopt;
-  if (state.airFrom == AirPressureFrom::Reading &&
-      !(state.airHectopascal >= kLowestAirHectopascal &&
+  if (!(state.airHectopascal >= kLowestAirHectopascal &&
         state.airHectopascal <= kHighestAirHectopascal)) {
     return std::string(messages::kAirPressureRange);
   }
-  if (state.airFrom == AirPressureFrom::Altitude &&
-      !(state.altitudeMetres >= kTroposphereLowestMetres &&
+  if (!(state.altitudeMetres >= kTroposphereLowestMetres &&
         state.altitudeMetres <= kTroposphereHighestMetres)) {
     return std::string(messages::kAltitudeRange);
   }
@@ -96,16 +116,16 @@ GasEvaluation EvaluateGasState(Gas gas, const GasState& state, const FieldCondit
   }
   const double dryBar = (Checked(operatingBar) - vapourBar).value();
 
+  if (auto problem = StateProblem(gas, state.realGas, "Betriebszustand", dryBar,
+                                  fields.operatingCelsius, decimalSeparator)) {
+    return {std::nullopt, *problem};
+  }
+  if (auto problem = StateProblem(gas, state.realGas, "Normzustand", fields.standardBar,
+                                  fields.standardCelsius, decimalSeparator)) {
+    return {std::nullopt, *problem};
+  }
   GasConditions c{operatingBar, vapourBar, 1, 1, 0, 0, 0};
   if (state.realGas) {
-    if (auto problem = RealGasProblem(gas, "Betriebszustand", dryBar, fields.operatingCelsius,
-                                      decimalSeparator)) {
-      return {std::nullopt, *problem};
-    }
-    if (auto problem = RealGasProblem(gas, "Normzustand", fields.standardBar,
-                                      fields.standardCelsius, decimalSeparator)) {
-      return {std::nullopt, *problem};
-    }
     const RealGasState operating = RealGasAt(gas, dryBar * kPascalPerBar, operatingKelvin);
     const RealGasState standard =
         RealGasAt(gas, fields.standardBar * kPascalPerBar, standardKelvin);

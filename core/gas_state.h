@@ -32,7 +32,10 @@ inline constexpr double kHighestAirHectopascal = 1100;
 double AirPressureBar(const GasState& state);
 
 // A setting the program cannot work with (humidity outside 0 to 100 %, an air pressure outside
-// 300 to 1100 hPa or an altitude outside -500 to 11 000 m, where in force): its message.
+// 300 to 1100 hPa or an altitude outside -500 to 11 000 m): its message. The air pressure and the
+// altitude count whether or not they are in force, since the state keeps both, the file and the
+// batch take both, and the dialog shows both: the dialog, the point file and the batch refuse
+// the same values.
 std::optional<std::string> SettingProblem(const GasState& state);
 
 // The state of the gas between the operating and the standard conditions.
@@ -60,6 +63,13 @@ struct GasEvaluation {
   std::optional<GasConditions> conditions;
   std::string message;
 };
+
+// Where the program knows that the gas is no gas at the operating or the standard state of fields
+// that hold absolute pressures (within the real-gas factor's range, at or above the gas's vapour
+// pressure): the message. The ideal-gas conversion asks it too, so that a liquid gets no standard
+// volume and no densities, as it does with the real-gas factor.
+std::optional<std::string> NotGaseousProblem(Gas gas, const FieldConditions& absolute,
+                                             char decimalSeparator);
 
 // The state of the gas: the absolute operating pressure, the water vapour by the relative
 // humidity, Z at both states where in force, the densities, and the factor

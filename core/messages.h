@@ -52,8 +52,11 @@ inline constexpr const char* kAirPressureRange =
     "Bitte einen Luftdruck von 300 bis 1100 hPa eingeben!";
 inline constexpr const char* kAltitudeRange =
     "Bitte eine Höhe über dem Meeresspiegel von -500 bis 11000 m eingeben!";
-inline constexpr const char* kGasStateNoNumber =
-    "Bitte Luftdruck, Höhe und relative Feuchte als Zahlen eingeben!";
+inline constexpr const char* kAirPressureNoNumber = "Bitte den Luftdruck in hPa als Zahl eingeben!";
+inline constexpr const char* kAltitudeNoNumber =
+    "Bitte die Höhe über dem Meeresspiegel in m als Zahl eingeben!";
+inline constexpr const char* kHumidityNoNumber =
+    "Bitte die relative Feuchte in % als Zahl eingeben (leer ist 0 %)!";
 inline constexpr const char* kAbsolutePressureAboveZero =
     "Der absolute Betriebsdruck (Überdruck + Luftdruck) muss über 0 bar liegen!";
 
@@ -67,12 +70,14 @@ inline std::string VapourAtOperatingPressure(const std::string& celsius,
          " bar): So feucht kann das Gas nicht sein. Bitte Feuchte, Druck und Temperatur prüfen!";
 }
 
-// condition is "Betriebszustand" or "Normzustand", values "0 °C, 40 bar".
+// condition is "Betriebszustand" or "Normzustand", values "0 °C, 40 bar"; the end names what
+// holds only for the gas: Z where it is in force, else the standard volume and the densities.
 inline std::string NotAGas(const std::string& gas, const std::string& condition,
-                           const std::string& values, const std::string& vapourBar) {
+                           const std::string& values, const std::string& vapourBar, bool realGas) {
   return gas + " ist im " + condition + " (" + values +
-         ") nicht gasförmig, sein Dampfdruck ist dort " + vapourBar +
-         " bar. Der Realgasfaktor Z gilt nur für das Gas: Bitte Druck und Temperatur prüfen!";
+         ") nicht gasförmig, sein Dampfdruck ist dort " + vapourBar + " bar. " +
+         (realGas ? "Der Realgasfaktor Z gilt" : "Normvolumen und Dichten gelten") +
+         " nur für das Gas: Bitte Druck und Temperatur prüfen!";
 }
 
 inline std::string RealGasOutOfRange(const std::string& gas, const std::string& condition,

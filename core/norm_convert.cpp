@@ -44,6 +44,13 @@ void Calculation::NormConvert(const double& value, double& result, const Directi
   state_.pb = Number(Field::txtBetriebsdruck);
   state_.tn = Number(Field::txtNormtemperatur);
   state_.pn = Number(Field::txtNormdruck);
+  const FieldConditions absolute{state_.pb.Value(), state_.tb.Value(), state_.pn.Value(),
+                                 state_.tn};
+  if (auto problem = NotGaseousProblem(gas_, absolute, separator_)) {
+    form_.Notice(*problem);
+    refused_ = true;
+    return;
+  }
 
   const Checked numerator =
       Checked(state_.pb.Value()) * (Checked(state_.tn) + kKelvinAtZeroCelsius);

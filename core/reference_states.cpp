@@ -6,11 +6,14 @@ namespace rivantix {
 namespace {
 
 // US 60 °F is 15.5556 °C to the ten-thousandth, and 14.696 psia is 1.01325 bar (1 atm).
+// ISO 1217 (20 °C, 1 bar) is dry, as the standard volume of the dry gas with a humidity set is.
+// ISO 8778:2003's standard reference atmosphere is at 20 °C too, but of air with 65 % relative
+// humidity; the program never converts to that moist air's volume, so the entry does not name it.
 constexpr ReferenceState kStates[]{
     {"DIN 1343", "&DIN 1343 (0 °C; 1,01325 bar)", "1,01325", "0"},
     {"ISO 13443", "&ISO 13443 (15 °C; 1,01325 bar)", "1,01325", "15"},
     {nullptr, "&20 °C; 1,01325 bar", "1,01325", "20"},
-    {"ISO 1217 / ISO 8778", "IS&O 1217 / ISO 8778 (20 °C; 1 bar)", "1", "20"},
+    {"ISO 1217", "IS&O 1217 (20 °C; 1 bar)", "1", "20"},
     {"US 60 °F; 14,696 psia", "&US 60 °F; 14,696 psia", "1,01325", "15,5556"},
     {nullptr, "&1,013 bar; 0 °C", "1,013", "0"},
 };

@@ -19,7 +19,7 @@ struct ReferenceState {
   const char* temperature;
 };
 
-// DIN 1343, ISO 13443, 20 °C at 1.01325 bar, ISO 1217 / ISO 8778, US 60 °F and the program's
+// DIN 1343, ISO 13443, 20 °C at 1.01325 bar, ISO 1217, US 60 °F and the program's
 // start values, in the menu's order.
 std::span<const ReferenceState> ReferenceStates();
 

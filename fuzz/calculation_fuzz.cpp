@@ -336,8 +336,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Calculation calculation(form, separator);
   int entered = -1;  // the flow field the user entered last, as the window tells the calculation
   // Every correction of the gas state off, set as the window sets it before each run: the
-  // calculation must be the ideal-gas one, checked below against the long double formulas.
-  calculation.SetGasState(Gas::Kohlendioxid, GasState{});
+  // calculation must be the ideal-gas one, checked below against the long double formulas. Air is
+  // a gas wherever the program knows the phase; a liquid's refusal is tested on its own.
+  calculation.SetGasState(Gas::Luft, GasState{});
 
   const int runs = in.ConsumeIntegralInRange<int>(1, 4);
   for (int run = 0; run < runs; ++run) {

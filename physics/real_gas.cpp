@@ -12,8 +12,9 @@ namespace {
 
 constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 
-// The δ-derivatives of the residual Helmholtz energy a Newton step needs.
+// The residual Helmholtz energy and the δ-derivatives a Newton step needs.
 struct Derivatives {
+  double value;   // αr, for the Gibbs energy of a phase
   double first;   // δ · ∂αr/∂δ, which is Z - 1
   double second;  // δ² · ∂²αr/∂δ²
 };
@@ -47,8 +48,9 @@ class Isotherm {
     for (int l = 1; l <= kMaxExponentialExponent; ++l) decay[l] = std::exp(-deltaPower[l]);
 
     // For a term g with δ·g' = g·h: δ²·g'' = g·(h² - h + δ·h').
-    Derivatives sum{0, 0};
+    Derivatives sum{0, 0, 0};
     const auto add = [&sum](double g, double h, double deltaTimesHPrime) {
+      sum.value += g;
       sum.first += g * h;
       sum.second += g * (h * h - h + deltaTimesHPrime);
     };
@@ -70,18 +72,27 @@ class Isotherm {
       add(g, term.d - 2 * term.eta * delta * fromEpsilon,
           -2 * term.eta * delta * (2 * delta - term.epsilon));
     }
-    for (const NonAnalyticTerm& term : equation_.nonAnalytic) sum.first += NonAnalytic(term, delta);
+    for (const NonAnalyticTerm& term : equation_.nonAnalytic) {
+      const NonAnalyticPart part = NonAnalytic(term, delta);
+      sum.value += part.value;
+      sum.first += part.first;
+    }
     return sum;
   }
 
  private:
-  // δ · ∂/∂δ of n Δ^b δ ψ. Its second derivative is left out of the Newton step: it only steers
-  // the step, the solution is where the pressure is met, and near the critical point, where the
-  // term matters, the program never asks for Z.
-  double NonAnalytic(const NonAnalyticTerm& term, double delta) const {
+  struct NonAnalyticPart {
+    double value;  // n Δ^b δ ψ
+    double first;  // δ · ∂/∂δ of it
+  };
+
+  // Its second derivative is left out of the Newton step: it only steers the step, the solution
+  // is where the pressure is met, and near the critical point, where the term matters, the
+  // program never asks for Z.
+  NonAnalyticPart NonAnalytic(const NonAnalyticTerm& term, double delta) const {
     const double fromOne = delta - 1;
     const double squared = fromOne * fromOne;
-    if (squared == 0) return 0;
+    if (squared == 0) return {0, 0};
     const double theta = (1 - tau_) + term.bigA * std::pow(squared, 1 / (2 * term.beta));
     const double bigDelta = theta * theta + term.bigB * std::pow(squared, term.a);
     const double fromTau = tau_ - 1;
@@ -92,7 +103,8 @@ class Isotherm {
                    2 * term.bigB * term.a * std::pow(squared, term.a - 1));
     const double bigDeltaToB = std::pow(bigDelta, term.b);
     const double dBigDeltaToB = term.b * bigDeltaToB / bigDelta * dBigDelta;
-    return delta * term.n * (bigDeltaToB * (psi + delta * dPsi) + dBigDeltaToB * delta * psi);
+    return {term.n * bigDeltaToB * delta * psi,
+            delta * term.n * (bigDeltaToB * (psi + delta * dPsi) + dBigDeltaToB * delta * psi)};
   }
 
   const ReferenceEquation& equation_;
@@ -103,46 +115,50 @@ class Isotherm {
 constexpr int kMostNewtonSteps = 50;
 constexpr double kRelativeTolerance = 1e-13;
 
-// Carbon dioxide's auxiliary vapour-pressure equation: Span and Wagner (1996), the coefficients a_i
-// and exponents t_i of ln(p_s / p_c) = (T_c / T) * sum a_i (1 - T / T_c)^t_i.
-constexpr double kCarbonDioxideCriticalPascal = 7.3773e6;
-constexpr std::array<double, 4> kVapourA{-7.0602087, 1.9391218, -1.6463597, -3.2995634};
-constexpr std::array<double, 4> kVapourT{1, 1.5, 2, 4};
+// Whether Newton's method must stay on the liquid's side of an isotherm below the critical
+// temperature. Coming down from above the liquid, where the pressure rises ever more steeply with
+// the density, each step comes closer to the pressure and lands on a flatter slope (a last step
+// may overshoot a little and come back). A pressure below the liquid's lowest sends a step past
+// the liquid into the unstable middle of the isotherm, where the equation's loops are a thousand
+// times steeper and give roots that are no phase: a miss that does not shrink or a slope that
+// more than doubles ends the solve there.
+enum class Steps { Free, DownTheLiquid };
 
-}  // namespace
-
-bool InRealGasRange(double pascal, double kelvin) {
-  return kelvin >= kRealGasLowestKelvin && kelvin <= kRealGasHighestKelvin && pascal > 0 &&
-         pascal <= kRealGasHighestPascal;
-}
-
-RealGasState RealGasAt(Gas gas, double pascal, double kelvin) {
-  const ReferenceEquation& equation = ReferenceEquationOf(gas);
-  const Isotherm isotherm(equation, equation.criticalKelvin / kelvin);
-  // p = δ ρc R T (1 + δ αr_δ); Newton's method on δ from the ideal gas.
-  const double scale = equation.criticalDensity * equation.gasConstant * kelvin;
-  double delta = pascal / scale;
+// The reduced density δ at which the isotherm gives the pressure p = δ ρc R T (1 + δ αr_δ), by
+// Newton's method from start: from the ideal gas it finds the gas, from above the liquid's
+// density the liquid. NaN where it does not converge or meets no root on that side.
+double ReducedDensityAt(const Isotherm& isotherm, double scale, double pascal, double start,
+                        Steps steps = Steps::Free) {
+  double delta = start;
+  double lastMiss = std::numeric_limits<double>::infinity();
+  double lastSlope = std::numeric_limits<double>::infinity();
   for (int step = 0; step < kMostNewtonSteps; ++step) {
     const Derivatives at = isotherm.At(delta);
     const double residual = scale * delta * (1 + at.first) - pascal;
     const double slope = scale * (1 + 2 * at.first + at.second);
-    if (!(slope > 0)) break;  // no gas-like root from here
+    if (!(slope > 0)) break;  // no root on this side
+    if (steps == Steps::DownTheLiquid) {
+      if (!(std::abs(residual) < lastMiss && slope <= 2 * lastSlope)) break;
+      lastMiss = std::abs(residual);
+      lastSlope = slope;
+    }
     const double change = residual / slope;
     delta -= change;
     if (!(delta > 0)) break;
-    if (std::abs(change) <= kRelativeTolerance * delta) {
-      const double z = 1 + isotherm.At(delta).first;
-      return {z, delta * equation.criticalDensity * equation.molarMass};
-    }
+    if (std::abs(change) <= kRelativeTolerance * delta) return delta;
   }
-  return {kNotANumber, kNotANumber};
+  return kNotANumber;
 }
 
-double CriticalTemperature(Gas gas) {
-  return ReferenceEquationOf(gas).criticalKelvin;
-}
+// Carbon dioxide's auxiliary vapour-pressure equation: Span and Wagner (1996), the coefficients a_i
+// and exponents t_i of ln(p_s / p_c) = (T_c / T) * sum a_i (1 - T / T_c)^t_i. It only gives the
+// start of the solve for the equation of state's own vapour pressure, from which it lies up to
+// about 1 mbar off between -20 °C and 5 °C.
+constexpr double kCarbonDioxideCriticalPascal = 7.3773e6;
+constexpr std::array<double, 4> kVapourA{-7.0602087, 1.9391218, -1.6463597, -3.2995634};
+constexpr std::array<double, 4> kVapourT{1, 1.5, 2, 4};
 
-double CarbonDioxideVapourPressure(double kelvin) {
+double AuxiliaryVapourPressure(double kelvin) {
   const double criticalKelvin = CriticalTemperature(Gas::Kohlendioxid);
   const double below = 1 - kelvin / criticalKelvin;
   double sum = 0;
@@ -151,10 +167,96 @@ double CarbonDioxideVapourPressure(double kelvin) {
   return kCarbonDioxideCriticalPascal * std::exp(criticalKelvin / kelvin * sum);
 }
 
+// Above the densest liquid carbon dioxide the program meets (1178 kg/m3 at the triple point, a
+// reduced density of 2.52), so that Newton's method comes down the liquid's side.
+constexpr double kAboveTheLiquid = 3;
+
+// The reduced densities of the gas and the liquid at one pressure; NaN for a side without a root.
+// Below the critical temperature a gas is thinner and a liquid denser than the critical density,
+// so a solve that crosses it has found the other phase and counts as none.
+struct Phases {
+  double gas;
+  double liquid;
+};
+
+// Carbon dioxide along one isotherm below its critical temperature.
+struct CarbonDioxideIsotherm {
+  explicit CarbonDioxideIsotherm(double kelvin)
+      : equation(ReferenceEquationOf(Gas::Kohlendioxid)),
+        isotherm(equation, equation.criticalKelvin / kelvin),
+        scale(equation.criticalDensity * equation.gasConstant * kelvin) {}
+
+  Phases PhasesAt(double pascal) const {
+    const double gas = ReducedDensityAt(isotherm, scale, pascal, pascal / scale);
+    const double liquid =
+        ReducedDensityAt(isotherm, scale, pascal, kAboveTheLiquid, Steps::DownTheLiquid);
+    return {gas < 1 ? gas : kNotANumber, liquid > 1 ? liquid : kNotANumber};
+  }
+  // (g'' - g') / RT: the gas's Gibbs energy above the liquid's, from αr + δ αr_δ + ln δ (the
+  // rest of g / RT depends on T alone).
+  double GibbsGap(const Phases& phases) const {
+    return ReducedGibbs(phases.gas) - ReducedGibbs(phases.liquid);
+  }
+
+  const ReferenceEquation& equation;
+  Isotherm isotherm;
+  double scale;  // ρc R T, the pressure per reduced density of the ideal gas
+
+ private:
+  double ReducedGibbs(double delta) const {
+    const Derivatives at = isotherm.At(delta);
+    return at.value + at.first + std::log(delta);
+  }
+};
+// The pressure solve ends when a step changes it by less than this part.
+constexpr double kPressureTolerance = 1e-12;
+
+}  // namespace
+
+bool InRealGasRange(double bar, double celsius) {
+  return celsius >= kRealGasLowestCelsius && celsius <= kRealGasHighestCelsius && bar > 0 &&
+         bar <= kRealGasHighestBar;
+}
+
+RealGasState RealGasAt(Gas gas, double pascal, double kelvin) {
+  const ReferenceEquation& equation = ReferenceEquationOf(gas);
+  const Isotherm isotherm(equation, equation.criticalKelvin / kelvin);
+  const double scale = equation.criticalDensity * equation.gasConstant * kelvin;
+  const double delta = ReducedDensityAt(isotherm, scale, pascal, pascal / scale);
+  if (std::isnan(delta)) return {kNotANumber, kNotANumber};
+  return {1 + isotherm.At(delta).first, delta * equation.criticalDensity * equation.molarMass};
+}
+
+double CriticalTemperature(Gas gas) {
+  return ReferenceEquationOf(gas).criticalKelvin;
+}
+
+// At the vapour pressure the saturated liquid and vapour have the same Gibbs energy. At a trial
+// pressure the gap g'' - g' between them changes with the pressure as v'' - v' does, so the next
+// trial is p - (g'' - g') / (v'' - v'), a Newton step on the gap.
+double CarbonDioxideVapourPressure(double kelvin) {
+  const CarbonDioxideIsotherm at(kelvin);
+  double pascal = AuxiliaryVapourPressure(kelvin);
+  for (int step = 0; step < kMostNewtonSteps; ++step) {
+    const Phases phases = at.PhasesAt(pascal);
+    if (std::isnan(phases.gas) || std::isnan(phases.liquid)) break;  // one phase only
+    const double change = at.scale * at.GibbsGap(phases) / (1 / phases.gas - 1 / phases.liquid);
+    pascal -= change;
+    if (std::abs(change) <= kPressureTolerance * pascal) return pascal;
+  }
+  return kNotANumber;
+}
+
+// The equation of state decides, at the pressure itself: a gas is there where the isotherm has a
+// gas root and no liquid root of lower Gibbs energy, which is below the vapour pressure.
 bool IsGaseous(Gas gas, double pascal, double kelvin) {
   if (kelvin >= CriticalTemperature(gas)) return true;
   if (gas != Gas::Kohlendioxid) return false;
-  return pascal < CarbonDioxideVapourPressure(kelvin);
+  const CarbonDioxideIsotherm at(kelvin);
+  const Phases phases = at.PhasesAt(pascal);
+  if (std::isnan(phases.gas)) return false;
+  if (std::isnan(phases.liquid)) return true;
+  return at.GibbsGap(phases) < 0;
 }
 
 double EquationMolarMass(Gas gas) {

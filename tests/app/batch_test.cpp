@@ -283,6 +283,28 @@ TEST(Batch, ReadsWhatSpreadsheetsWrite) {
   EXPECT_TRUE(outcome.output.starts_with("Höhe [m];")) << outcome.output;
 }
 
+// An altitude or air pressure the dialog refuses gets the row's message, whatever the pressure.
+TEST(Batch, RefusesTheAirPressureAndAltitudeTheDialogRefusesInEveryRow) {
+  const std::string table =
+      "Rohrinnendurchmesser;mittlere Betriebsgeschwindigkeit;Betriebsdruck als;Luftdruck aus;"
+      "Luftdruck [hPa];Höhe [m]\n"
+      "100;5;absolut;;;11001\n"
+      "100;5;absolut;;1100,1;\n"
+      "100;5;Überdruck;Höhe;299;\n"
+      "100;5;Überdruck;Messwert;;-501\n"
+      "100;5;absolut;;1100;-500\n";
+  const BatchOutcome outcome = RunBatch(table, kGerman);
+  EXPECT_EQ(outcome.status, kBatchWithMessages);
+  const std::vector<std::string> lines = Lines(outcome.output);
+  ASSERT_EQ(lines.size(), 6u);
+  const std::vector<std::string> endings{messages::kAltitudeRange, messages::kAirPressureRange,
+                                         messages::kAirPressureRange, messages::kAltitudeRange};
+  for (std::size_t i = 0; i < endings.size(); ++i) {
+    EXPECT_TRUE(lines[i + 1].ends_with(endings[i])) << lines[i + 1];
+  }
+  EXPECT_FALSE(lines[5].ends_with("eingeben!")) << lines[5];
+}
+
 // Each in both languages of standard error.
 TEST(Batch, TablesItCannotReadAreUsageErrors) {
   struct Case {

@@ -177,6 +177,33 @@ TEST_F(GasStateTest, EveryBadInputGetsItsMessageAndNoConversion) {
        "Den Realgasfaktor Z für Stickstoff berechnet Rivantix von -20 bis 200 °C und bis 40 bar; "
        "der Betriebszustand (20 °C, 41 bar) liegt außerhalb. Bitte Druck und Temperatur prüfen "
        "oder den Realgasfaktor ausschalten!"},
+      // The phase from the equation of state: at 0 °C its vapour pressure is 34.851407 bar, a
+      // pressure as close is shown with the digits that tell the two apart.
+      {Gas::Kohlendioxid,
+       co2,
+       {"34,8515", "0", "1,013", "0"},
+       "Kohlendioxid ist im Betriebszustand (0 °C, 34,852 bar) nicht gasförmig, sein Dampfdruck "
+       "ist dort 34,851 bar. Der Realgasfaktor Z gilt nur für das Gas: Bitte Druck und Temperatur "
+       "prüfen!"},
+      // Without Z the program knows the liquid all the same, with a correction or none.
+      {Gas::Kohlendioxid,
+       {},
+       {"40", "0", "1,013", "0"},
+       "Kohlendioxid ist im Betriebszustand (0 °C, 40 bar) nicht gasförmig, sein Dampfdruck ist "
+       "dort 34,85 bar. Normvolumen und Dichten gelten nur für das Gas: Bitte Druck und "
+       "Temperatur prüfen!"},
+      {Gas::Kohlendioxid,
+       Humid(50),
+       {"40", "0", "1,013", "0"},
+       "Kohlendioxid ist im Betriebszustand (0 °C, 40 bar) nicht gasförmig, sein Dampfdruck ist "
+       "dort 34,85 bar. Normvolumen und Dichten gelten nur für das Gas: Bitte Druck und "
+       "Temperatur prüfen!"},
+      {Gas::Kohlendioxid,
+       {},
+       {"1", "20", "36", "0"},
+       "Kohlendioxid ist im Normzustand (0 °C, 36 bar) nicht gasförmig, sein Dampfdruck ist dort "
+       "34,85 bar. Normvolumen und Dichten gelten nur für das Gas: Bitte Druck und Temperatur "
+       "prüfen!"},
       {Gas::Luft,
        Real(),
        {"3", "20", "1,013", "-30"},
@@ -188,6 +215,68 @@ TEST_F(GasStateTest, EveryBadInputGetsItsMessageAndNoConversion) {
     EXPECT_EQ(StandardFlow(c.gas, c.state, c.conditions), -1) << c.message;
     EXPECT_EQ(form.messages, std::vector<std::string>{c.message});
     EXPECT_FALSE(form.Text(Field::txtvbm).empty()) << "the own condition is still derived";
+  }
+}
+
+// Between the auxiliary vapour-pressure equation (34.850284 bar at 0 °C) and the equation of
+// state's own vapour pressure (34.851407 bar) carbon dioxide is a gas, with Z and without.
+TEST_F(GasStateTest, CarbonDioxideJustBelowItsVapourPressureIsAGas) {
+  for (const GasState& state : {GasState{}, Real()}) {
+    EXPECT_GT(StandardFlow(Gas::Kohlendioxid, state, {"34,851059", "0", "1,01325", "0"}), 0);
+    EXPECT_TRUE(form.messages.empty()) << form.messages.front();
+  }
+}
+
+// The range of Z as typed, for every gas: each edge is in, as the operating and as the standard
+// state, 40 bar also as a gauge pressure with the air pressure; just outside each edge is not.
+TEST_F(GasStateTest, TheRealGasRangesEdgesAreInAndJustOutsideIsOut) {
+  const auto gaugeAt = [](double hectopascal) {
+    GasState state = Real();
+    state.gauge = true;
+    state.airHectopascal = hectopascal;
+    return state;
+  };
+  struct Case {
+    GasState state;
+    Conditions conditions;
+    const char* outside;  // the condition refused, or nullptr where the edge is in
+  };
+  const Case cases[] = {
+      {Real(), {"1", "-20", "1,01325", "0"}, nullptr},
+      {Real(), {"1", "200", "1,01325", "0"}, nullptr},
+      {Real(), {"40", "20", "1,01325", "0"}, nullptr},
+      {Real(), {"1", "20", "1,01325", "-20"}, nullptr},
+      {Real(), {"1", "20", "1,01325", "200"}, nullptr},
+      {Real(), {"1", "20", "40", "20"}, nullptr},
+      {gaugeAt(1013.25), {"38,98675", "20", "1,01325", "0"}, nullptr},
+      {gaugeAt(300), {"39,7", "20", "1,01325", "0"}, nullptr},
+      {gaugeAt(1100), {"38,9", "20", "1,01325", "0"}, nullptr},
+      {gaugeAt(987.65), {"39,01235", "20", "1,01325", "0"}, nullptr},
+      {Real(), {"1", "-20,000000000001", "1,01325", "0"}, "Betriebszustand"},
+      {Real(), {"1", "200,00000000001", "1,01325", "0"}, "Betriebszustand"},
+      {Real(), {"40,0000000000001", "20", "1,01325", "0"}, "Betriebszustand"},
+      {Real(), {"1", "20", "1,01325", "-20,000000000001"}, "Normzustand"},
+      {Real(), {"1", "20", "1,01325", "200,00000000001"}, "Normzustand"},
+      {Real(), {"1", "20", "40,0000000000001", "20"}, "Normzustand"},
+      {gaugeAt(1013.25), {"38,9867500000001", "20", "1,01325", "0"}, "Betriebszustand"},
+  };
+  for (const GasData& gas : GasTable()) {
+    for (const Case& c : cases) {
+      const std::string where = std::string(gas.name) + " " + c.conditions.pb + " bar " +
+                                c.conditions.tb + " °C, " + c.conditions.pn + " bar " +
+                                c.conditions.tn + " °C";
+      const double flow = StandardFlow(gas.gas, c.state, c.conditions);
+      if (c.outside == nullptr) {
+        EXPECT_GT(flow, 0) << where;
+        EXPECT_TRUE(form.messages.empty()) << where << ": " << form.messages.front();
+      } else {
+        EXPECT_EQ(flow, -1) << where;
+        ASSERT_EQ(form.messages.size(), 1u) << where;
+        EXPECT_NE(form.messages[0].find(std::string("der ") + c.outside), std::string::npos)
+            << where << ": " << form.messages[0];
+        EXPECT_NE(form.messages[0].find("liegt außerhalb"), std::string::npos) << where;
+      }
+    }
   }
 }
 
@@ -217,6 +306,13 @@ TEST_F(GasStateTest, TheLineNamesEveryCorrectionAndAfterARunTheMassFlowAndDensit
   form.SetText(Field::txtNormdruck, "");
   EXPECT_EQ(GasStateAfterRun(form, Gas::Methan, state, ',').flow,
             "Massenstrom und Dichten: Druck und Temperatur fehlen");
+
+  // A liquid has no densities, with Z or without.
+  for (const GasState& co2 : {Humid(50), Real()}) {
+    StandardFlow(Gas::Kohlendioxid, co2, {"40", "0", "1,013", "0"});
+    EXPECT_EQ(GasStateAfterRun(form, Gas::Kohlendioxid, co2, ',').flow,
+              "Massenstrom und Dichten: Gaszustand nicht beschreibbar");
+  }
 }
 
 }  // namespace

@@ -173,6 +173,19 @@ TEST(PointFile, RefusesWhatItCannotUseAndSaysWhy) {
       {"digits not whole", [](Json& j) { j["Stellen"] = 8.5; }, "ganze Zahl von 1 bis 15"},
       {"humidity above 100 %", [](Json& j) { j["Gaszustand"]["relative Feuchte [%]"] = 150; },
        "„Gaszustand“: Bitte eine relative Feuchte von 0 bis 100 % eingeben!"},
+      // The dialog refuses them whether or not the pressure is a gauge pressure, so does a file.
+      {"an altitude above the troposphere, pressure absolute",
+       [](Json& j) {
+         j["Gaszustand"] = Json::object({{"Betriebsdruck als", "absolut"}, {"Höhe [m]", 11001}});
+       },
+       "„Gaszustand“: Bitte eine Höhe über dem Meeresspiegel von -500 bis 11000 m eingeben!"},
+      {"an air pressure not in force below 300 hPa",
+       [](Json& j) {
+         j["Gaszustand"] = Json::object({{"Betriebsdruck als", "Überdruck"},
+                                         {"Luftdruck aus", "Höhe"},
+                                         {"Luftdruck [hPa]", 299}});
+       },
+       "„Gaszustand“: Bitte einen Luftdruck von 300 bis 1100 hPa eingeben!"},
       {"real gas as a word", [](Json& j) { j["Gaszustand"]["Realgasfaktor"] = "ja"; },
        "„Realgasfaktor“ in „Gaszustand“ muss true oder false sein."},
       {"messages not a list", [](Json& j) { j["Meldungen"] = "keine"; },

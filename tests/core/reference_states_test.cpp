@@ -56,7 +56,7 @@ TEST(ReferenceStates, OnlyTheExactTextsOfAPresetMakeItActive) {
   };
   const std::vector<Case> cases{
       {"1,01325", "0", "&DIN 1343 (0 °C; 1,01325 bar)"},
-      {"1", "20", "IS&O 1217 / ISO 8778 (20 °C; 1 bar)"},
+      {"1", "20", "IS&O 1217 (20 °C; 1 bar)"},
       {"1,013", "0", "&1,013 bar; 0 °C"},
       {"1,013250", "0", nullptr},
       {"1,01325", "0,0", nullptr},
@@ -86,7 +86,7 @@ TEST(ReferenceStates, TheRecordNamesANamedStateAndCallsTheRestOwn) {
   const std::vector<Case> cases{
       {',', "1,01325", "0", "DIN 1343, 0 °C, 1,01325 bar"},
       {'.', "1.01325", "15", "ISO 13443, 15 °C, 1.01325 bar"},
-      {',', "1", "20", "ISO 1217 / ISO 8778, 20 °C, 1 bar"},
+      {',', "1", "20", "ISO 1217, 20 °C, 1 bar"},
       {'.', "1.01325", "15.5556", "US 60 °F; 14.696 psia, 15.5556 °C, 1.01325 bar"},
       {',', "1,013", "0", "1,013 bar, 0 °C (eigene Angabe)"},
       {',', "1,01325", "20", "1,01325 bar, 20 °C (eigene Angabe)"},

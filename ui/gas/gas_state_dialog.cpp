@@ -165,15 +165,21 @@ void GasStateDialog::TakeSettings() {
   state.gauge = gauge_->isChecked();
   state.airFrom = altitude_->isChecked() ? AirPressureFrom::Altitude : AirPressureFrom::Reading;
   state.realGas = realGas_->isChecked();
+  // Each field in force must hold a number; an empty humidity is none, 0 %. A field that does
+  // not count keeps what it held before.
   const std::optional<double> air = Number(*airPressure_, separator_);
   const std::optional<double> metres = Number(*altitudeMetres_, separator_);
-  const std::optional<double> humidity = Number(*humidity_, separator_);
+  const std::optional<double> humidity = humidity_->text().trimmed().isEmpty()
+                                             ? std::optional<double>(0)
+                                             : Number(*humidity_, separator_);
   std::optional<std::string> problem;
-  if (!humidity || (state.gauge && state.airFrom == AirPressureFrom::Reading && !air) ||
-      (state.gauge && state.airFrom == AirPressureFrom::Altitude && !metres)) {
-    problem = messages::kGasStateNoNumber;
+  if (state.gauge && state.airFrom == AirPressureFrom::Reading && !air) {
+    problem = messages::kAirPressureNoNumber;
+  } else if (state.gauge && state.airFrom == AirPressureFrom::Altitude && !metres) {
+    problem = messages::kAltitudeNoNumber;
+  } else if (!humidity) {
+    problem = messages::kHumidityNoNumber;
   } else {
-    // A field that does not count keeps what it held before.
     if (air) state.airHectopascal = *air;
     if (metres) state.altitudeMetres = *metres;
     state.humidityPercent = *humidity;

@@ -51,7 +51,7 @@ Innendurchmesser ins Feld „Rohrinnendurchmesser Di“, sonst ändert sich nich
 gerechnet. Solange das Feld diesen Wert enthält, nennen Protokoll und Kopie das Rohr; wer den
 Durchmesser von Hand ändert, rechnet mit einem eigenen Maß.</p>
 <p><b>Normzustand.</b> Das Menü „Normzustand“ setzt Normdruck und Normtemperatur auf DIN 1343
-(0 °C; 1,01325 bar), ISO 13443 (15 °C; 1,01325 bar), 20 °C; 1,01325 bar, ISO 1217 / ISO 8778
+(0 °C; 1,01325 bar), ISO 13443 (15 °C; 1,01325 bar), 20 °C; 1,01325 bar, ISO 1217
 (20 °C; 1 bar), US 60 °F; 14,696 psia (15,5556 °C; 1,01325 bar) oder die Anfangswerte 1,013 bar;
 0 °C. Ein Häkchen steht beim Normzustand, dessen Werte beide Felder genau enthalten. Protokoll und
 Kopie nennen den Normzustand.</p>

@@ -8,6 +8,14 @@
 namespace rivantix {
 namespace {
 
+// A gas's entry with its access key: the initial where it is free, oxygen's O, each apart from the
+// others and from "Gaszustand…"'s Z.
+QString GasEntryText(const GasData& gas) {
+  QString text = gas.name;
+  const qsizetype key = gas.gas == Gas::Sauerstoff ? text.indexOf('o') : 0;
+  return text.insert(key, '&');
+}
+
 QAction* AddCommand(QMenu* menu, const QString& text, const QKeySequence& shortcut,
                     const std::function<void()>& command) {
   QAction* action = menu->addAction(text);
@@ -59,7 +67,7 @@ MenuBar::MenuBar(const MenuCommands& commands, char decimalSeparator, QWidget* p
   gases_ = new QActionGroup(this);
   gases_->setExclusive(true);
   for (const GasData& entry : GasTable()) {
-    QAction* action = gas->addAction(entry.name);
+    QAction* action = gas->addAction(GasEntryText(entry));
     action->setCheckable(true);
     action->setChecked(entry.gas == Gas::Luft);
     action->setData(static_cast<int>(entry.gas));
@@ -89,7 +97,7 @@ MenuBar::MenuBar(const MenuCommands& commands, char decimalSeparator, QWidget* p
 
   QMenu* view = addMenu("&Ansicht");
   view->setObjectName("mnuAnsicht");
-  AddCommand(view, "Profilfaktor-Kurven…", QKeySequence(Qt::CTRL | Qt::Key_K), commands.showChart)
+  AddCommand(view, "&Profilfaktor-Kurven…", QKeySequence(Qt::CTRL | Qt::Key_K), commands.showChart)
       ->setObjectName("actionProfilfaktorKurven");
 
   QMenu* help = addMenu("&Hilfe");

@@ -59,7 +59,7 @@ TEST_F(ChartWindowTest, OpensFromTheViewMenuAndFromCtrlK) {
   QAction* view = window->Menus()->actions().at(4);
   EXPECT_EQ(view->text(), "&Ansicht");
   QAction* curves = view->menu()->actions().at(0);
-  EXPECT_EQ(curves->text(), "Profilfaktor-Kurven…");
+  EXPECT_EQ(curves->text(), "&Profilfaktor-Kurven…");
   EXPECT_EQ(curves->shortcut(), QKeySequence("Ctrl+K"));
   EXPECT_EQ(Chart()->Window(), nullptr);  // nothing loaded before it is asked for
 

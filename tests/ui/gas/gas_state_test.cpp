@@ -150,7 +150,7 @@ TEST_P(GasStateTest, BadSettingsGetTheirMessageAndTheDialogStaysOpen) {
   } cases[] = {
       {"101", "0", messages::kHumidityRange},    {"-1", "0", messages::kHumidityRange},
       {"50", "11001", messages::kAltitudeRange}, {"50", "-501", messages::kAltitudeRange},
-      {"x", "0", messages::kGasStateNoNumber},
+      {"x", "0", messages::kHumidityNoNumber},   {"50", "x", messages::kAltitudeNoNumber},
   };
   for (const auto& c : cases) {
     watchdog.Expect(QMessageBox::Ok);
@@ -160,13 +160,31 @@ TEST_P(GasStateTest, BadSettingsGetTheirMessageAndTheDialogStaysOpen) {
     EXPECT_EQ(watchdog.Seen().back().title, "Rivantix");
     EXPECT_FALSE(window->GasStateInForce().gauge);
   }
+  // The air pressure read from a barometer, named as the altitude is.
+  Click(Option("optLuftdruck"));
+  Box("txtLuftdruck")->selectAll();
+  Type("txtLuftdruck", "x");
+  watchdog.Expect(QMessageBox::Ok);
+  PressOk();
+  EXPECT_EQ(watchdog.SeenTexts().back(), messages::kAirPressureNoNumber);
+  Box("txtLuftdruck")->selectAll();
+  Type("txtLuftdruck", "299");
+  watchdog.Expect(QMessageBox::Ok);
+  PressOk();
+  EXPECT_EQ(watchdog.SeenTexts().back(), messages::kAirPressureRange);
+  Box("txtLuftdruck")->selectAll();
+  Type("txtLuftdruck", "1013");
+
+  // The edges are in; an empty humidity is 0 %.
+  Click(Option("optHoehe"));
   Box("txtHoehe")->selectAll();
   Type("txtHoehe", "-500");
   Box("txtFeuchte")->selectAll();
-  Type("txtFeuchte", "100");
+  QTest::keyClick(Box("txtFeuchte"), Qt::Key_Delete);
   PressOk();
   EXPECT_FALSE(Dialog()->isVisible());
   EXPECT_EQ(window->GasStateInForce().altitudeMetres, -500);
+  EXPECT_EQ(window->GasStateInForce().humidityPercent, 0);
 
   // A state the program cannot describe shows at the run: carbon dioxide at 0 °C and 40 bar.
   Command("Kohlendioxid")->trigger();

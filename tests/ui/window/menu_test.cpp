@@ -46,13 +46,15 @@ TEST_F(MenuTest, HasItsMenusWithAccessKeysApartFromTheButtons) {
   }
 }
 
-// Within a menu, each key that an entry marks opens only that entry.
+// Within a menu, every entry has a key, and each key opens only its entry.
 TEST_F(MenuTest, EntriesOfAMenuHaveDifferentAccessKeys) {
   for (QAction* title : window->Menus()->actions()) {
     QList<QChar> keys;
     for (QAction* entry : title->menu()->actions()) {
+      if (entry->isSeparator()) continue;
       const QChar key = AccessKey(entry->text());
-      if (key.isNull()) continue;
+      EXPECT_FALSE(key.isNull()) << title->text().toStdString() << ": "
+                                 << entry->text().toStdString() << " has no access key";
       EXPECT_FALSE(keys.contains(key))
           << title->text().toStdString() << ": " << entry->text().toStdString();
       keys << key;
@@ -105,11 +107,11 @@ TEST_F(MenuTest, OffersEveryGasWithAirChosenAtStart) {
   EXPECT_EQ(entries[9]->shortcut(), QKeySequence("Ctrl+G"));
   for (QAction* gas : entries.first(8)) {
     EXPECT_TRUE(gas->isCheckable());
-    EXPECT_EQ(gas->isChecked(), gas->text() == "Luft");
+    EXPECT_EQ(gas->isChecked(), gas->text() == "&Luft");
     names << gas->text();
   }
-  EXPECT_EQ(names, (QStringList{"Luft", "Stickstoff", "Sauerstoff", "Kohlendioxid", "Methan",
-                                "Argon", "Helium", "Wasserstoff"}));
+  EXPECT_EQ(names, (QStringList{"&Luft", "&Stickstoff", "Sauerst&off", "&Kohlendioxid", "&Methan",
+                                "&Argon", "&Helium", "&Wasserstoff"}));
   Command("Methan")->trigger();
   EXPECT_TRUE(Command("Methan")->isChecked());
   EXPECT_FALSE(Command("Luft")->isChecked());

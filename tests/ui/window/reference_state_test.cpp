@@ -47,7 +47,7 @@ TEST_P(ReferenceStateTest, EachEntryWritesItsTextsAndIsCheckedAlone) {
       {"DIN 1343 (0 °C; 1,01325 bar)", "1,01325", "0"},
       {"ISO 13443 (15 °C; 1,01325 bar)", "1,01325", "15"},
       {"20 °C; 1,01325 bar", "1,01325", "20"},
-      {"ISO 1217 / ISO 8778 (20 °C; 1 bar)", "1", "20"},
+      {"ISO 1217 (20 °C; 1 bar)", "1", "20"},
       {"US 60 °F; 14,696 psia", "1,01325", "15,5556"},
       {"1,013 bar; 0 °C", "1,013", "0"},
   };
@@ -87,7 +87,7 @@ TEST_P(ReferenceStateTest, TheCheckMarkFollowsWhatIsTyped) {
   EXPECT_TRUE(Checked().isEmpty());
   Type("txtNormdruck", "1");
   Type("txtNormtemperatur", "20");
-  EXPECT_EQ(Checked(), QStringList{"ISO 1217 / ISO 8778 (20 °C; 1 bar)"});
+  EXPECT_EQ(Checked(), QStringList{"ISO 1217 (20 °C; 1 bar)"});
 }
 
 // "Löschen" keeps a preset whole, and the check mark with it; the rest is emptied as before.
