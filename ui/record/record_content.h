@@ -29,7 +29,6 @@ struct RecordInput {
 };
 
 inline constexpr const char* kRecordTitle = "Rivantix " RIVANTIX_VERSION " – Berechnungsprotokoll";
-inline constexpr const char* kChangedSinceRun = "Eingaben nach der letzten Rechnung geändert";
 inline constexpr const char* kRunRefused =
     "Die Rechnung endete mit einer Meldung; Ergebnisse fehlen (siehe „Meldungen der Rechnung“).";
 
