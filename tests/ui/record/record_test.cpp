@@ -307,7 +307,7 @@ TEST(RecordPage, EveryPageKeepsItsTextAboveTheFooterAndTheSignaturesLast) {
     const QString path = folder.filePath(QString(test.name) + ".pdf");
     ASSERT_EQ(commands.WritePdf(path), "");
     const std::vector<PdfPage> pages = PdfPages(path);
-    EXPECT_EQ(pages.size(), static_cast<std::size_t>(test.pages));
+    ASSERT_EQ(pages.size(), static_cast<std::size_t>(test.pages));
     for (std::size_t index = 0; index < pages.size(); ++index) {
       const PdfPage& page = pages[index];
       SCOPED_TRACE("page " + std::to_string(index + 1));
