@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <optional>
 
 #include "core/number_text.h"
 
@@ -68,13 +69,19 @@ void PipeDialog::BuildChoices() {
       {standard_, "cboNorm", "&Norm:"},
       {size_, "cboNennweite", "Nenn&weite:"},
       {wall_, "cboWanddicke", "Wand&dicke:"},
-      {ownOutside_, "txtAussendurchmesser", "Außendurch&messer (mm):"},
-      {ownWall_, "txtWanddicke", "Wanddic&ke (mm):"},
+      {ownOutside_, "txtAussendurchmesser", "Außendurch&messer [mm]:"},
+      {ownWall_, "txtWanddicke", "Wanddic&ke [mm]:"},
   };
   for (const auto& row : rows) {
     Name(*row.control, row.name, row.caption);
     layout_->addRow(row.caption, row.control);
   }
+  // Why the own dimensions cannot be taken over, under them; a screen reader reads it as the
+  // fields' and the button's description.
+  ownFault_ = new QLabel(this);
+  ownFault_->setObjectName("lblEigeneMasseHinweis");
+  ownFault_->setWordWrap(true);
+  layout_->addRow(ownFault_);
   // A size list as wide as its longest entry, so that no entry is cut.
   for (QComboBox* list : {standard_, size_, wall_}) {
     list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -132,7 +139,10 @@ void PipeDialog::StandardChosen() {
   for (QWidget* control : {static_cast<QWidget*>(size_), static_cast<QWidget*>(wall_)}) {
     layout_->setRowVisible(control, !own);
   }
-  for (QWidget* control : {ownOutside_, ownWall_}) layout_->setRowVisible(control, own);
+  for (QWidget* control : {static_cast<QWidget*>(ownOutside_), static_cast<QWidget*>(ownWall_),
+                           static_cast<QWidget*>(ownFault_)}) {
+    layout_->setRowVisible(control, own);
+  }
   if (own) {
     ShowDimensions();
     return;
@@ -200,6 +210,38 @@ void PipeDialog::ShowDimensions() {
     value->setAccessibleName(value->property("caption").toString() + " " + value->text());
   }
   take_->setEnabled(bore);
+  const QString fault = bore ? QString() : OwnDimensionsFault();
+  ownFault_->setText(fault);
+  for (QWidget* described : {static_cast<QWidget*>(ownOutside_), static_cast<QWidget*>(ownWall_),
+                             static_cast<QWidget*>(take_)}) {
+    described->setAccessibleDescription(fault);
+  }
+}
+
+QString PipeDialog::OwnDimensionsFault() const {
+  if (ChosenTable() != nullptr) return {};
+  const struct {
+    const QLineEdit* box;
+    const char* definite;
+    const char* indefinite;
+  } dimensions[]{
+      {ownOutside_, "den Außendurchmesser", "einen Außendurchmesser"},
+      {ownWall_, "die Wanddicke", "eine Wanddicke"},
+  };
+  for (const auto& dimension : dimensions) {
+    const QString text = dimension.box->text().trimmed();
+    if (text.isEmpty()) return QStringLiteral("Bitte %1 eingeben!").arg(dimension.definite);
+    const std::optional<double> number =
+        NumberOrNone(dimension.box->text().toStdString(), separator_);
+    if (!number) return QStringLiteral("Bitte %1 als Zahl eingeben!").arg(dimension.definite);
+    if (*number <= 0.0) {
+      return QStringLiteral("Bitte %1 über 0 mm eingeben!").arg(dimension.indefinite);
+    }
+  }
+  const PipeChoice pipe = Choice();
+  if (pipe.HasBore()) return {};
+  return QStringLiteral("Die Wanddicke muss unter dem halben Außendurchmesser (%1) liegen!")
+      .arg(Millimetres(pipe.outside / 2));
 }
 
 }  // namespace rivantix

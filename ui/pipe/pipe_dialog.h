@@ -13,7 +13,8 @@ class QPushButton;
 namespace rivantix {
 
 // "Rohrmaß": the user picks a standard, a nominal size and a wall, or types an outside diameter
-// and a wall ("Eigene Maße"), and sees outside diameter, wall and inner diameter. It decides
+// and a wall ("Eigene Maße"), and sees outside diameter, wall and inner diameter; while the own
+// dimensions make no pipe, it says why under them and "Übernehmen" is disabled. It decides
 // nothing about the window: "Übernehmen" accepts the dialog, and the window takes Choice(). It
 // keeps its choice between openings.
 class PipeDialog : public QDialog {
@@ -31,6 +32,9 @@ class PipeDialog : public QDialog {
   // A size chosen: its walls, the default selected.
   void SizeChosen();
   void ShowDimensions();
+  // Why the own dimensions make no pipe: the first field that is empty, no number or not above 0,
+  // or a wall of half the outside diameter or more. Empty where they make one.
+  QString OwnDimensionsFault() const;
   const PipeTable* ChosenTable() const;
   QString Millimetres(double value) const;
 
@@ -41,6 +45,7 @@ class PipeDialog : public QDialog {
   QComboBox* wall_ = nullptr;
   QLineEdit* ownOutside_ = nullptr;
   QLineEdit* ownWall_ = nullptr;
+  QLabel* ownFault_ = nullptr;
   QLabel* outside_ = nullptr;
   QLabel* wallShown_ = nullptr;
   QLabel* inner_ = nullptr;

@@ -11,6 +11,9 @@
 
 namespace rivantix {
 
+// What the record and the copy say where the form differs from the end of the last run.
+inline constexpr const char* kChangedSinceRun = "Eingaben nach der letzten Rechnung geändert";
+
 // What the last calculation run had and left: the fields, options and digits setting when it
 // ended, the leading flow field it started from, the messages it showed and when it ran.
 class LastRun {

@@ -118,7 +118,11 @@ QString Signatures() {
 QString Messages(const RecordInput& input) {
   if (input.run.Notices().empty()) return "<p>Keine.</p>\n";
   QString html = "<ol>\n";
-  for (const std::string& notice : input.run.Notices()) html += "<li>" + Html(notice) + "</li>\n";
+  // A message of several lines, such as the list of results that came out differently, keeps
+  // them.
+  for (const std::string& notice : input.run.Notices()) {
+    html += "<li>" + Html(notice).replace('\n', "<br>") + "</li>\n";
+  }
   return html + "</ol>\n";
 }
 
@@ -126,10 +130,13 @@ QString Messages(const RecordInput& input) {
 
 QString RecordHtml(const RecordInput& input) {
   const QString dateTime = "dd.MM.yyyy HH:mm";
+  // The title heads every page after the first, with the measuring point where one is given.
+  QString title = kRecordTitle;
+  if (!input.notes.measuringPoint.isEmpty()) title += " – " + input.notes.measuringPoint;
   QString html = QStringLiteral(
-                     "<html><head><style>h3 { margin-top: 16px; margin-bottom: 4px; } "
-                     "th, td { padding-right: 12px; }</style></head><body>\n<h2>%1</h2>\n")
-                     .arg(Html(QString(kRecordTitle)));
+                     "<html><head><title>%1</title><style>h3 { margin-top: 16px; margin-bottom: "
+                     "4px; } th, td { padding-right: 12px; }</style></head><body>\n<h2>%2</h2>\n")
+                     .arg(Html(title), Html(QString(kRecordTitle)));
   if (input.run.Refused())
     html += QStringLiteral("<p><b>%1</b></p>\n").arg(Html(QString(kRunRefused)));
   if (input.changedSinceRun) html += QStringLiteral("<p><b>%1</b></p>\n").arg(kChangedSinceRun);

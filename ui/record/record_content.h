@@ -15,7 +15,7 @@ struct RecordNotes {
   QString measuringPoint;  // "Messstelle"
   QString remark;          // "Bemerkung"
 };
-// The longest notes: the record of the longest still holds every result on its one page.
+// The longest notes the dialog takes, as a measuring point file keeps them.
 inline constexpr int kMeasuringPointLength = static_cast<int>(kLongestMeasuringPoint);
 inline constexpr int kRemarkLength = static_cast<int>(kLongestRemark);
 
@@ -29,7 +29,6 @@ struct RecordInput {
 };
 
 inline constexpr const char* kRecordTitle = "Rivantix " RIVANTIX_VERSION " – Berechnungsprotokoll";
-inline constexpr const char* kChangedSinceRun = "Eingaben nach der letzten Rechnung geändert";
 inline constexpr const char* kRunRefused =
     "Die Rechnung endete mit einer Meldung; Ergebnisse fehlen (siehe „Meldungen der Rechnung“).";
 
@@ -37,7 +36,8 @@ inline constexpr const char* kRunRefused =
 // screen's colours: notes, inputs and results with their units, the pipe and the reference state,
 // the profile factor's source, the sensor's limits, gas, Reynolds number and regime, the messages
 // of the run in order, the constants the figures rest on, and lines to sign. A run that stopped at
-// a value it could not use is said so at the top.
+// a value it could not use is said so at the top. The page's title, which heads any page after the
+// first, names the measuring point where one is given.
 QString RecordHtml(const RecordInput& input);
 
 }  // namespace rivantix

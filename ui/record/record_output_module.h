@@ -16,7 +16,7 @@ namespace rivantix {
 class RecordOutput {
  public:
   virtual ~RecordOutput() = default;
-  // Writes the record's page, made from `html`, as a one-page A4 PDF to `device`, which the caller
+  // Writes the record's pages, made from `html`, as an A4 PDF to `device`, which the caller
   // opened for writing and closes or commits: whether every byte got there, the device tells.
   // False when the PDF could not be begun.
   virtual bool WritePdf(QIODevice& device, const QString& html) = 0;

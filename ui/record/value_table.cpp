@@ -77,14 +77,16 @@ std::vector<ValueRow> FlowRows(const FormView& form, Gas gas, char decimalSepara
           {"Strömungsform", QString::fromStdString(line.regime), {}, {}}};
 }
 
-QString ValueTableText(const std::vector<ValueRow>& rows) {
-  QString text;
+QString ValueTableText(const std::vector<ValueRow>& rows, const QString& notice) {
+  QString text = notice.isEmpty() ? QString() : notice + '\n';
   for (const ValueRow& row : rows) text += row.label + '\t' + row.value + '\t' + row.unit + '\n';
   return text;
 }
 
-QString ValueTableHtml(const std::vector<ValueRow>& rows) {
-  QString html = "<html><head><meta charset=\"utf-8\"></head><body><table>\n";
+QString ValueTableHtml(const std::vector<ValueRow>& rows, const QString& notice) {
+  QString html = "<html><head><meta charset=\"utf-8\"></head><body>";
+  if (!notice.isEmpty()) html += "<p><b>" + Escaped(notice) + "</b></p>";
+  html += "<table>\n";
   for (const ValueRow& row : rows) {
     html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>\n")
                 .arg(Escaped(row.label), Escaped(row.value), Escaped(row.unit));
@@ -92,10 +94,10 @@ QString ValueTableHtml(const std::vector<ValueRow>& rows) {
   return html + "</table></body></html>\n";
 }
 
-QMimeData* ValueTableMimeData(const std::vector<ValueRow>& rows) {
+QMimeData* ValueTableMimeData(const std::vector<ValueRow>& rows, const QString& notice) {
   auto* data = new QMimeData;
-  data->setText(ValueTableText(rows));
-  data->setHtml(ValueTableHtml(rows));
+  data->setText(ValueTableText(rows, notice));
+  data->setHtml(ValueTableHtml(rows, notice));
   return data;
 }
 

@@ -47,9 +47,10 @@ std::vector<ValueRow> ValueRows(const FormView& form, const ValueNotes& notes = 
 std::vector<ValueRow> FlowRows(const FormView& form, Gas gas, char decimalSeparator,
                                const GasState& gasState);
 
-// The rows as tab-separated lines, and as an HTML table, both on one clipboard entry.
-QString ValueTableText(const std::vector<ValueRow>& rows);
-QString ValueTableHtml(const std::vector<ValueRow>& rows);
-QMimeData* ValueTableMimeData(const std::vector<ValueRow>& rows);
+// The rows as tab-separated lines, and as an HTML table, both on one clipboard entry; a notice,
+// where there is one, comes first on a line of its own.
+QString ValueTableText(const std::vector<ValueRow>& rows, const QString& notice = {});
+QString ValueTableHtml(const std::vector<ValueRow>& rows, const QString& notice = {});
+QMimeData* ValueTableMimeData(const std::vector<ValueRow>& rows, const QString& notice = {});
 
 }  // namespace rivantix

@@ -269,7 +269,11 @@ void FrmRivantix::CopyAllValues() const {
   for (ValueRow& row : FlowRows(*form_, menu_->ChosenGas(), separator_, gasState_)) {
     rows.push_back(row);
   }
-  QApplication::clipboard()->setMimeData(ValueTableMimeData(rows));
+  // Results of a run whose inputs have changed since are said to be so, as the record says it.
+  const bool changed =
+      lastRun_.Exists() && lastRun_.ChangedIn(*form_, menu_->ChosenGas(), gasState_);
+  QApplication::clipboard()->setMimeData(
+      ValueTableMimeData(rows, changed ? QString(kChangedSinceRun) : QString()));
 }
 
 void FrmRivantix::ChoosePipe() {

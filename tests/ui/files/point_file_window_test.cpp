@@ -248,10 +248,15 @@ TEST_F(PointFileTest, ResultsThatComeOutDifferentlyAreToldAndRecorded) {
   QProcess pdfToText;
   pdfToText.start("pdftotext", {record, "-"});
   ASSERT_TRUE(pdfToText.waitForFinished(30000));
-  const QString text = QString::fromUtf8(pdfToText.readAllStandardOutput()).simplified();
+  const QString lines = QString::fromUtf8(pdfToText.readAllStandardOutput());
+  const QString text = lines.simplified();
   EXPECT_TRUE(text.contains("Neu berechnet weichen Ergebnisse von den in typical.rivantix"))
       << text.toStdString();
-  EXPECT_TRUE(text.contains("Profilfaktor: 0,84 → 0,849")) << text.toStdString();
+  // One line for each result, as in the notice.
+  for (const char* line : {"Profilfaktor: 0,84 → 0,849", "Reynolds-Zahl: 83000 → 83400"}) {
+    EXPECT_TRUE(lines.split('\n').contains(QString(line)))
+        << line << "\nin: " << lines.toStdString();
+  }
 }
 
 TEST_F(PointFileTest, AFileItCannotUseChangesNothingAndGetsOneMessage) {

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -138,6 +139,66 @@ TEST_P(PipeDialogTest, OwnDimensionsAreTakenOverByAClickOnlyWithABore) {
   std::map<QString, QString> expected = before;
   expected["txtDurchmesser"] = "55";
   EXPECT_EQ(Fields(), expected);
+}
+
+// While the own dimensions make no pipe, a line under the fields says why, and the fields and the
+// disabled button carry it as their description for a screen reader; the captions give their
+// unit in brackets.
+TEST_P(PipeDialogTest, OwnDimensionsThatMakeNoPipeSayWhyUnderTheFields) {
+  PipeDialog* dialog = OpenWithCtrlD();
+  ASSERT_NE(dialog, nullptr);
+  Key(Qt::Key_N, Qt::AltModifier);
+  Key(Qt::Key_End);
+  auto* outside = dialog->findChild<QLineEdit*>("txtAussendurchmesser");
+  auto* wall = dialog->findChild<QLineEdit*>("txtWanddicke");
+  auto* take = dialog->findChild<QPushButton*>("cmdUebernehmen");
+  auto* why = dialog->findChild<QLabel*>("lblEigeneMasseHinweis");
+  ASSERT_TRUE(why != nullptr && why->isVisible());
+  auto* form = dialog->findChild<QFormLayout*>();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(qobject_cast<QLabel*>(form->labelForField(outside))->text(), "Außendurch&messer [mm]:");
+  EXPECT_EQ(qobject_cast<QLabel*>(form->labelForField(wall))->text(), "Wanddic&ke [mm]:");
+  EXPECT_EQ(outside->accessibleName(), "Außendurchmesser [mm]");
+  EXPECT_EQ(wall->accessibleName(), "Wanddicke [mm]");
+
+  const struct {
+    const char* outside;
+    const char* wall;
+    const char* why;
+  } cases[]{
+      {"", "", "Bitte den Außendurchmesser eingeben!"},
+      {"60", "", "Bitte die Wanddicke eingeben!"},
+      {"6o", "2", "Bitte den Außendurchmesser als Zahl eingeben!"},
+      {"60", "2,5,", "Bitte die Wanddicke als Zahl eingeben!"},
+      {"0", "2", "Bitte einen Außendurchmesser über 0 mm eingeben!"},
+      {"-60", "2", "Bitte einen Außendurchmesser über 0 mm eingeben!"},
+      {"60", "0", "Bitte eine Wanddicke über 0 mm eingeben!"},
+      {"60", "30", "Die Wanddicke muss unter dem halben Außendurchmesser (30 mm) liegen!"},
+      {"60,3", "45", "Die Wanddicke muss unter dem halben Außendurchmesser (30,15 mm) liegen!"},
+      {"60,3", "3,91", ""},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(std::string(test.outside) + " / " + test.wall);
+    outside->clear();
+    wall->clear();
+    QTest::keyClicks(outside, Num(test.outside));
+    QTest::keyClicks(wall, Num(test.wall));
+    const QString expected = Num(test.why);
+    EXPECT_EQ(why->text(), expected);
+    EXPECT_EQ(take->isEnabled(), expected.isEmpty());
+    for (QWidget* described : {static_cast<QWidget*>(outside), static_cast<QWidget*>(wall),
+                               static_cast<QWidget*>(take)}) {
+      EXPECT_EQ(described->accessibleDescription(), expected)
+          << described->objectName().toStdString();
+    }
+  }
+  EXPECT_EQ(Shown(dialog, "lblInnendurchmesser"), Num("52,48 mm"));
+  // A standard's pipe has no own dimensions to explain.
+  Key(Qt::Key_N, Qt::AltModifier);
+  Key(Qt::Key_Home);
+  EXPECT_FALSE(why->isVisible());
+  EXPECT_TRUE(take->isEnabled());
+  EXPECT_EQ(take->accessibleDescription(), "");
 }
 
 // Escape, or "Abbrechen", leaves the field as it was.

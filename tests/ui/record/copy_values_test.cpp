@@ -62,8 +62,9 @@ TEST_F(CopyValuesTest, FollowsTheRegionalSettingsTheUnitsTheDigitsAndTheProfileF
   Type("txtProfilfaktor", "0.8");
   window->Menus()->setFocus();  // the command works wherever the focus is
   Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-  const QStringList lines = ClipboardLines();
-  ASSERT_EQ(lines.size(), 18);
+  QStringList lines = ClipboardLines();
+  ASSERT_EQ(lines.size(), 19);
+  EXPECT_EQ(lines.takeFirst(), "Eingaben nach der letzten Rechnung geändert");
   EXPECT_EQ(lines[0], "punktuelle Betriebsgeschwindigkeit\t5\tm/s");
   EXPECT_EQ(lines[2], "Betriebsvolumenstrom\t" + Text("txtVb") + "\tl/min");
   EXPECT_TRUE(lines[2].contains("2000.409")) << lines[2].toStdString();
@@ -78,10 +79,48 @@ TEST_F(CopyValuesTest, FollowsTheRegionalSettingsTheUnitsTheDigitsAndTheProfileF
   Command("Helium")->trigger();
   Box("txtDurchmesser")->clear();
   Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(ClipboardLines().mid(15), QStringList({"Gas\tHelium\t", "Reynolds-Zahl\t\t-",
+  EXPECT_EQ(ClipboardLines().mid(16), QStringList({"Gas\tHelium\t", "Reynolds-Zahl\t\t-",
                                                    "Strömungsform\tRohrinnendurchmesser fehlt\t"}));
   EXPECT_TRUE(ClipboardHtml().contains("<td>Betriebsvolumenstrom</td><td>" + Text("txtVb") +
                                        "</td><td>l/min</td>"));
+}
+
+// Inputs changed after the run, here by a pipe taken from "Rohrmaß…", make the copy say so
+// first, in the text and in the HTML, as the record does; a run again, or no run yet, says
+// nothing.
+TEST_F(CopyValuesTest, SaysWhenTheInputsChangedAfterTheRun) {
+  const QString notice = "Eingaben nach der letzten Rechnung geändert";
+  Type("txtBetriebsdruck", "3");
+  Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(ClipboardLines().value(0), "punktuelle Betriebsgeschwindigkeit\t\tm/s") << "no run";
+  Box("txtBetriebsdruck")->clear();
+  TypicalRun();
+  Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_FALSE(QApplication::clipboard()->text().contains(notice));
+  EXPECT_FALSE(ClipboardHtml().contains(notice));
+
+  watchdog.AllowDialog("dlgRohrmass");
+  Press(Qt::Key_D, Qt::ControlModifier);  // the dialog's first offer: DN 100 of EN 10220
+  QWidget* dialog = Find("dlgRohrmass");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+  ASSERT_TRUE(
+      QTest::qWaitFor([dialog] { return dialog->isAncestorOf(QApplication::focusWidget()); }));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  ASSERT_EQ(Text("txtDurchmesser"), "107,1");
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  const QStringList lines = ClipboardLines();
+  EXPECT_EQ(lines.value(0), notice);
+  EXPECT_EQ(lines.value(1), "punktuelle Betriebsgeschwindigkeit\t5\tm/s");
+  EXPECT_TRUE(lines.contains("Rohrinnendurchmesser Di\t107,1\tmm"));
+  EXPECT_TRUE(ClipboardHtml().contains("<body><p><b>" + notice + "</b></p><table>"))
+      << ClipboardHtml().toStdString();
+
+  Click(Find("cmdBerechnen"));
+  Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_FALSE(QApplication::clipboard()->text().contains(notice));
+  EXPECT_FALSE(ClipboardHtml().contains(notice));
 }
 
 TEST_F(CopyValuesTest, IsOfferedOnTheWindowsBackground) {

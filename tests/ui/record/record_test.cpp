@@ -2,8 +2,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 #include "core/calculation.h"
 #include "core/memory_form.h"
@@ -182,6 +185,192 @@ TEST(RecordPage, TheLongestNotesKeepEveryResultOnThePage) {
     EXPECT_TRUE(text.contains(expected)) << expected;
   }
   EXPECT_TRUE(text.endsWith("Rivantix 2.2 – Seite 1 von 1")) << "something drawn below the footer";
+}
+
+// A word of a PDF page and where it lies, in points from the page's top left corner.
+struct Word {
+  QString text;
+  QRectF box;
+};
+struct PdfPage {
+  QSizeF size;
+  std::vector<Word> words;
+};
+
+// The pages of a PDF with their words, as pdftotext finds them.
+std::vector<PdfPage> PdfPages(const QString& path) {
+  QProcess process;
+  process.start("pdftotext", {"-bbox", path, "-"});
+  EXPECT_TRUE(process.waitForFinished(30000));
+  const QString html = QString::fromUtf8(process.readAllStandardOutput());
+  static const QRegularExpression element(
+      R"re(<page width="([\d.]+)" height="([\d.]+)">|)re"
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  std::vector<PdfPage> pages;
+  for (const QRegularExpressionMatch& match : element.globalMatch(html)) {
+    const auto number = [&match](int group) { return match.captured(group).toDouble(); };
+    if (match.hasCaptured(1) && !match.captured(1).isEmpty()) {
+      pages.push_back({QSizeF(number(1), number(2)), {}});
+    } else if (!pages.empty()) {
+      pages.back().words.push_back({match.captured(7), QRectF(QPointF(number(3), number(4)),
+                                                              QPointF(number(5), number(6)))});
+    }
+  }
+  return pages;
+}
+
+// The words of a page's line at `y`, left to right.
+QString LineAt(const PdfPage& page, double y) {
+  std::vector<Word> line;
+  for (const Word& word : page.words) {
+    if (std::abs(word.box.top() - y) < 1) line.push_back(word);
+  }
+  std::sort(line.begin(), line.end(),
+            [](const Word& a, const Word& b) { return a.box.left() < b.box.left(); });
+  QStringList texts;
+  for (const Word& word : line) texts << word.text;
+  return texts.join(' ');
+}
+
+// Whether a page holds a line of these words.
+bool HasLine(const PdfPage& page, const QString& text) {
+  return std::any_of(page.words.begin(), page.words.end(),
+                     [&](const Word& word) { return LineAt(page, word.box.top()) == text; });
+}
+
+// The run with the most a record can say: HD10 in a pipe too small for it and beyond both its
+// limits, methane with every correction of the gas state, a pipe from a table, and results of a
+// file that came out differently, each on a line of its own.
+void RunWithEverything(LastRun& run, int extraMessages) {
+  MemoryForm form(',');
+  form.Select(Option::optHD10);
+  form.SetText(Field::txtVb, "100");
+  form.SetText(Field::txtDurchmesser, "20");
+  form.SetText(Field::txtBetriebsdruck, "12");
+  form.SetText(Field::txtBetriebstemperatur, "150");
+  GasState state;
+  state.gauge = true;
+  state.airFrom = AirPressureFrom::Altitude;
+  state.altitudeMetres = 500;
+  state.humidityPercent = 60;
+  state.realGas = true;
+  Calculation calculation(form, ',');
+  calculation.SetGasState(Gas::Methan, state);
+  run.Begin(Field::txtVb);
+  calculation.cmdBerechnen_Click();
+  for (const std::string& message : form.messages) run.Noticed(message);
+  ASSERT_EQ(form.messages.size(), 3u) << "too large, temperature and pressure";
+  for (int i = 0; i < extraMessages; ++i) run.Noticed(messages::kM2NoDiameter);
+  run.End(form, false, "ASME B36.10M, 60,3 × 3,91 mm, DN 50 (2\"), Sch 40 / STD");
+  run.UsedGasState(Gas::Methan, state);
+  run.Note(
+      "Neu berechnet weichen Ergebnisse von den in FT-101.rivantix gespeicherten ab (gespeichert "
+      "von Rivantix 2.1):\nmittlere Betriebsgeschwindigkeit: 4,1 → 4,2\nBetriebsvolumenstrom: 99 → "
+      "100\nNormvolumenstrom: 1000 → 1010\nProfilfaktor: 0,7 → 0,725\nReynolds-Zahl: 83000 → "
+      "83400");
+}
+
+// With every correction and every message in force, whatever the notes, the record's text stays
+// inside the margins and above the footer of its page, and the signatures come last: without
+// notes it fits one page in small text; with the longest notes (with and without blanks) or more
+// messages it goes on over more pages, each after the first under the title and the measuring
+// point, and each footer counts the pages.
+TEST(RecordPage, EveryPageKeepsItsTextAboveTheFooterAndTheSignaturesLast) {
+  QString words;
+  while (words.size() < kRemarkLength) words += "Messung nach Umbau und Reinigung, ";
+  const struct {
+    const char* name;
+    RecordNotes notes;
+    int extraMessages;
+    int pages;
+  } cases[]{
+      {"no notes", {"FT-101", {}}, 0, 1},
+      {"longest notes in words",
+       {QString("Halle 3, Einspeisung Nord ").repeated(4).left(kMeasuringPointLength),
+        words.left(kRemarkLength)},
+       0,
+       2},
+      {"longest notes without a blank",
+       {QString(kMeasuringPointLength, 'W'), QString(kRemarkLength, 'W')},
+       0,
+       3},
+      {"more messages", {"FT-101", words.left(kRemarkLength)}, 12, 3},
+  };
+  QTemporaryDir folder;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    LastRun run(',');
+    RunWithEverything(run, test.extraMessages);
+    const QString html = RecordHtml({run, Gas::Methan, ',', test.notes, true, {}});
+    QWidget window;
+    RecordCommands commands(window, [&html](const RecordNotes&) { return html; });
+    const QString path = folder.filePath(QString(test.name) + ".pdf");
+    ASSERT_EQ(commands.WritePdf(path), "");
+    const std::vector<PdfPage> pages = PdfPages(path);
+    ASSERT_EQ(pages.size(), static_cast<std::size_t>(test.pages));
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+      const PdfPage& page = pages[index];
+      SCOPED_TRACE("page " + std::to_string(index + 1));
+      // 20 mm margins, and the footer the lowest line.
+      const QRectF inside = QRectF(QPointF(0, 0), page.size).adjusted(55, 55, -55, -55);
+      const auto footer =
+          std::max_element(page.words.begin(), page.words.end(),
+                           [](const Word& a, const Word& b) { return a.box.top() < b.box.top(); });
+      ASSERT_NE(footer, page.words.end());
+      EXPECT_EQ(LineAt(page, footer->box.top()),
+                QString("Rivantix 2.2 – Seite %1 von %2").arg(index + 1).arg(pages.size()));
+      for (const Word& word : page.words) {
+        EXPECT_TRUE(inside.contains(word.box)) << word.text.toStdString() << " off the page";
+        if (std::abs(word.box.top() - footer->box.top()) >= 1) {
+          EXPECT_LT(word.box.bottom(), footer->box.top()) << word.text.toStdString();
+        }
+      }
+    }
+    const PdfPage& last = pages.back();
+    EXPECT_TRUE(HasLine(last,
+                        "Berechnet von: ________________ Geprüft von: ________________ "
+                        "Datum: ____________"));
+    // Nothing but the footer after the signatures.
+    const auto signature = std::find_if(last.words.begin(), last.words.end(),
+                                        [](const Word& word) { return word.text == "Geprüft"; });
+    ASSERT_NE(signature, last.words.end());
+    EXPECT_EQ(
+        std::count_if(last.words.begin(), last.words.end(),
+                      [&](const Word& word) { return word.box.top() > signature->box.bottom(); }),
+        7)
+        << "Rivantix 2.2 – Seite n von n";
+    EXPECT_TRUE(HasLine(pages.front(), "Eingaben nach der letzten Rechnung geändert"));
+    EXPECT_TRUE(HasLine(pages.front(), "Rivantix 2.2 – Berechnungsprotokoll"));
+    // Every page after the first is headed by the title and the measuring point, cut where it
+    // is too long for the line (the margins hold it, as checked above).
+    for (std::size_t index = 1; index < pages.size(); ++index) {
+      const PdfPage& page = pages[index];
+      const auto top =
+          std::min_element(page.words.begin(), page.words.end(),
+                           [](const Word& a, const Word& b) { return a.box.top() < b.box.top(); });
+      const QString header = LineAt(page, top->box.top());
+      EXPECT_TRUE(header.startsWith("Rivantix 2.2 – Berechnungsprotokoll – " +
+                                    test.notes.measuringPoint.left(20)))
+          << header.toStdString();
+    }
+  }
+}
+
+// A message of several lines keeps them: the results that came out differently, one a line.
+TEST(RecordPage, AMessageOfSeveralLinesKeepsThem) {
+  LastRun run(',');
+  RunWithEverything(run, 0);
+  const QString html = RecordHtml({run, Gas::Methan, ',', {}, false, {}});
+  QTemporaryDir folder;
+  QWidget window;
+  RecordCommands commands(window, [&html](const RecordNotes&) { return html; });
+  ASSERT_EQ(commands.WritePdf(folder.filePath("record.pdf")), "");
+  const std::vector<PdfPage> pages = PdfPages(folder.filePath("record.pdf"));
+  ASSERT_EQ(pages.size(), 1u);
+  for (const char* line : {"Betriebsvolumenstrom: 99 → 100", "Normvolumenstrom: 1000 → 1010",
+                           "Profilfaktor: 0,7 → 0,725", "Reynolds-Zahl: 83000 → 83400"}) {
+    EXPECT_TRUE(HasLine(pages[0], line)) << line;
+  }
 }
 
 TEST_F(RecordTest, ListsTheMessagesOfTheRunInOrder) {
