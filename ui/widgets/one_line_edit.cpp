@@ -76,7 +76,8 @@ QMenu* OneLineEdit::CreateContextMenu() {
   const QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
   for (QAction* action : menu->actions()) {
     if (!action->text().startsWith(paste)) continue;
-    disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
+    // Its one connection to the line edit is the line edit's own paste.
+    disconnect(action, nullptr, this, nullptr);
     connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
   }
   return menu;

@@ -1,10 +1,13 @@
 // Typing into a flow field counts like a click into it: every change the user makes to its text
 // empties the other five flow fields. Real key events, with a decimal comma and a decimal point.
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -143,6 +146,26 @@ TEST_P(Typing, APasteIsOneLineWithoutTheWhiteSpaceAroundIt) {
   QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(Box("txtDurchmesser"), &drop);
   EXPECT_EQ(Text("txtDurchmesser"), "42");
+  // So does "Einfügen" in the field's context menu.
+  QGuiApplication::clipboard()->setText("\t8\n");
+  Box("txtDurchmesser")->selectAll();
+  QString pasteCommand;
+  QTimer::singleShot(50, [&pasteCommand] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (QAction* action : menu->actions()) {
+      if (action->text().remove('&').startsWith("Einfügen")) {
+        pasteCommand = action->text();
+        action->trigger();
+      }
+    }
+    menu->close();
+  });
+  QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                              Box("txtDurchmesser")->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(Box("txtDurchmesser"), &menuEvent);
+  EXPECT_FALSE(pasteCommand.isEmpty());
+  EXPECT_EQ(Text("txtDurchmesser"), "8");
 }
 
 TEST_P(Typing, OtherFieldsKeepTheFlowFields) {
