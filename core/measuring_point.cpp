@@ -4,6 +4,7 @@
 
 #include "core/gas_state_line.h"
 #include "core/number_text.h"
+#include "core/point_text.h"
 #include "core/reynolds_line.h"
 #include "core/sensor_options.h"
 
@@ -93,38 +94,11 @@ std::vector<OptionChoice> SensorChoices() {
 std::optional<std::string> TextProblem(std::string_view text, std::size_t longest) {
   std::size_t units = 0;
   for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    char32_t code = 0;
-    if (lead < 0x80) {
-      length = 1;
-      code = lead;
-    } else if (lead >= 0xc2 && lead <= 0xdf) {
-      length = 2;
-      code = lead & 0x1fu;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-      length = 3;
-      code = lead & 0x0fu;
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-      length = 4;
-      code = lead & 0x07u;
-    } else {
-      return "ist kein UTF-8-Text";
-    }
-    if (i + length > text.size()) return "ist kein UTF-8-Text";
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xc0u) != 0x80u) return "ist kein UTF-8-Text";
-      code = (code << 6) | (next & 0x3fu);
-    }
-    // Overlong forms, surrogates and code points beyond Unicode are no UTF-8.
-    if ((length == 3 && code < 0x800) || (length == 4 && (code < 0x10000 || code > 0x10ffff)) ||
-        (code >= 0xd800 && code <= 0xdfff)) {
-      return "ist kein UTF-8-Text";
-    }
-    if (code < 0x20 || code == 0x7f) return "enthält ein Steuerzeichen (etwa einen Zeilenumbruch)";
-    units += code >= 0x10000 ? 2 : 1;
-    i += length;
+    const std::optional<Utf8Char> c = Utf8CharAt(text, i);
+    if (!c) return "ist kein UTF-8-Text";
+    if (IsControl(c->code)) return "enthält ein Steuerzeichen (etwa einen Zeilenumbruch)";
+    units += c->code >= 0x10000 ? 2 : 1;
+    i += c->bytes;
   }
   if (units > longest) return "ist länger als " + std::to_string(longest) + " Zeichen";
   return std::nullopt;

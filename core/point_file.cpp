@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "core/point_text.h"
 #include "core/version.h"
 
 namespace rivantix {
@@ -356,12 +357,14 @@ std::string WritePointFile(const MeasuringPoint& point) {
   OrderedJson json;
   json[kFormat] = kPointFormatName;
   json[kFormatVersion] = kPointFormatVersion;
-  json[kProgramVersion] = point.programVersion;
+  json[kProgramVersion] = FileText(point.programVersion, kLongestNote);
   json[kSeparator] = std::string(1, point.decimalSeparator);
-  json[names::kMeasuringPoint] = point.measuringPoint;
-  json[names::kRemark] = point.remark;
+  json[names::kMeasuringPoint] = FileText(point.measuringPoint, kLongestMeasuringPoint);
+  json[names::kRemark] = FileText(point.remark, kLongestRemark);
   OrderedJson fields = OrderedJson::object();
-  for (Field field : kPointFields) fields[PointFieldName(field)] = form.Text(field);
+  for (Field field : kPointFields) {
+    fields[PointFieldName(field)] = FileText(form.Text(field), kLongestFieldText);
+  }
   json[kFields] = fields;
   json[names::kOperatingUnit] = ChosenName(form, kOperatingUnits);
   json[names::kStandardUnit] = ChosenName(form, kStandardUnits);
@@ -392,12 +395,18 @@ std::string WritePointFile(const MeasuringPoint& point) {
   }
   if (point.results) {
     OrderedJson results = OrderedJson::object();
-    for (const auto& [name, text] : point.results->values) results[name] = text;
+    for (const auto& [name, text] : point.results->values) {
+      results[name] = FileText(text, kLongestNote);
+    }
     json[kResults] = results;
   } else {
     json[kResults] = nullptr;
   }
-  json[names::kMessages] = point.messages;
+  OrderedJson messages = OrderedJson::array();
+  for (const std::string& message : point.messages) {
+    messages.push_back(FileText(message, kLongestNote));
+  }
+  json[names::kMessages] = messages;
   return json.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
 }
 

@@ -7,6 +7,8 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "core/point_text.h"
+
 namespace rivantix {
 namespace {
 
@@ -92,6 +94,52 @@ TEST(PointFile, TheStartStateWithoutResultsReadsBack) {
   EXPECT_TRUE(reading.point->SameInputsAs(point));
   EXPECT_FALSE(reading.point->results);
   EXPECT_FALSE(reading.point->leading);
+}
+
+// Whatever a point holds, the file written for it opens: a text the reader would refuse goes in as
+// a one-line field holds it, and the rest of the point stays as it was.
+TEST(PointFile, TextsTheReaderWouldRefuseAreWrittenAsItTakesThem) {
+  const std::string hundred(100, '7');
+  struct Case {
+    const char* what;
+    std::string text;
+    std::size_t longest;
+    std::string written;
+  };
+  const std::vector<Case> cases{
+      {"a spreadsheet cell's line break", "5\n", kLongestFieldText, "5 "},
+      {"a line break and a tab", "FT-101\r\n\tHalle", kLongestMeasuringPoint, "FT-101   Halle"},
+      {"NUL and DEL", std::string("a\0b\x7f", 4), kLongestNote, "a b "},
+      {"one character too many", hundred + "8", kLongestFieldText, hundred},
+      {"a character of two UTF-16 units at the end", std::string(99, 'x') + "\xf0\x9f\x98\x80",
+       kLongestFieldText, std::string(99, 'x')},
+      {"bytes that are no UTF-8", "\xfc\xc3 ok", kLongestFieldText, "\xef\xbf\xbd\xef\xbf\xbd ok"},
+      {"umlauts and a euro sign stay", "Kesselhaus Süd, 5 €", kLongestNote, "Kesselhaus Süd, 5 €"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FileText(c.text, c.longest), c.written) << c.what;
+    EXPECT_FALSE(TextProblem(c.written, c.longest)) << c.what;
+  }
+
+  MeasuringPoint point = FullPoint(',');
+  point.form.SetText(Field::txtvbp, "5\n");
+  point.measuringPoint = "FT-101\tHalle 3";
+  point.remark = std::string(kLongestRemark, 'r') + "zu lang";
+  point.results->values[0].second = "4\n";
+  point.messages.push_back("Neu berechnet weichen Ergebnisse ab:\nProfilfaktor: 0,84 → 0,849");
+  const std::string text = WritePointFile(point);
+  const PointFileReading reading = ReadPointFile(text);
+  ASSERT_TRUE(reading.point) << reading.fault;
+  const MeasuringPoint& read = *reading.point;
+  EXPECT_EQ(read.form.Text(Field::txtvbp), "5 ");
+  EXPECT_EQ(read.measuringPoint, "FT-101 Halle 3");
+  EXPECT_EQ(read.remark, std::string(kLongestRemark, 'r'));
+  EXPECT_EQ(read.results->values[0].second, "4 ");
+  EXPECT_EQ(read.messages.back(),
+            "Neu berechnet weichen Ergebnisse ab: Profilfaktor: 0,84 → 0,849");
+  EXPECT_EQ(read.form.Text(Field::txtvbm), point.form.Text(Field::txtvbm));
+  EXPECT_EQ(read.gasState, point.gasState);
+  EXPECT_EQ(WritePointFile(read), text);
 }
 
 // The file of FullPoint as JSON, for a change of one part.

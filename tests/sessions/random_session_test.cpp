@@ -1,6 +1,7 @@
 // Long random sessions: a seeded generator plays thousands of user events on the real window
-// (typing numbers, blanks and garbage into enabled fields, clicks, Tab, option changes, unit
-// switches, digits, clear, calculate, exit answered No), every message box answered at once. After
+// (typing numbers, blanks and garbage into enabled fields, pasting texts with line breaks and tabs,
+// clicks, Tab, option changes, unit switches, digits, clear, calculate, saving the point, exit
+// answered No), every message box answered at once. After
 // every event the window must be consistent: one option selected per group, the point-velocity
 // interlock in the state that the mode and the sensor give, the sensor frame visible exactly in
 // calculation mode, and the digits display showing the scroll bar's value. Some events leave more
@@ -10,7 +11,8 @@
 // first one that holds a text) keeps its text, or shows its number as the program writes numbers;
 // every other flow field is empty or a number text with at most the chosen digits; and a run with
 // nothing changed since the last one changes no field. Runs come mostly from a click or Return,
-// now and then from Alt+R; now and then the same run twice.
+// now and then from Alt+R; now and then the same run twice. A paste leaves one line in the field;
+// a point saved through "Speichern unter…" reads back from its file as the window shows it.
 //
 // A failing session prints its seed. Replay it with
 //   RIVANTIX_SESSION_SEED=<seed> sessions_test --gtest_filter='*/0'
@@ -19,6 +21,8 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -28,6 +32,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -43,6 +48,9 @@
 #include <vector>
 
 #include "core/number_text.h"
+#include "core/point_file.h"
+#include "ui/files/point_file_commands.h"
+#include "ui/form/form_area.h"
 #include "ui/form/form_design.h"
 #include "ui/widgets/text_box.h"
 #include "ui/window/frm_rivantix.h"
@@ -92,8 +100,9 @@ std::uint64_t EnvironmentNumber(const char* name, std::uint64_t fallback) {
   return ok ? number : fallback;
 }
 
-// Answers every message box as soon as it shows: the exit question with No, a notice with its
-// only button. Counts what it answered; any other modal window is a failure.
+// Answers every message box as soon as it shows: the exit question with No, the question about
+// unsaved changes with Abbrechen, a notice with its only button. Counts what it answered; any other
+// modal window is a failure.
 class BoxAnswerer : public QObject {
  public:
   BoxAnswerer() { qApp->installEventFilter(this); }
@@ -127,6 +136,9 @@ class BoxAnswerer : public QObject {
     if (QAbstractButton* no = box->button(QMessageBox::No)) {
       ++questions;
       QTest::mouseClick(no, Qt::LeftButton);
+    } else if (QAbstractButton* cancel = box->button(QMessageBox::Cancel)) {
+      ++questions;
+      QTest::mouseClick(cancel, Qt::LeftButton);
     } else if (box->buttons().size() == 1) {
       ++notices;
       QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
@@ -219,7 +231,8 @@ class RandomSession : public ::testing::TestWithParam<int> {
     if (lastWasRun_ && Chance(30)) return Calculate();  // the same run again
     lastWasRun_ = false;
     const int kind = Uniform(100);
-    if (kind < 30) return TypeIntoField();
+    if (kind < 27) return TypeIntoField();
+    if (kind < 30) return PasteIntoField();
     if (kind < 45) return ClickField();
     if (kind < 60) return ClickOption();
     if (kind < 66) return PressTab();
@@ -227,7 +240,8 @@ class RandomSession : public ::testing::TestWithParam<int> {
     if (kind < 88) return Calculate();
     if (kind < 94) return ClearAll();
     if (kind < 96) return Command("cmdExit");
-    return EmptyField();
+    if (kind < 98) return EmptyField();
+    return SaveAndReadBack();
   }
 
   std::string TypeIntoField() {
@@ -251,6 +265,76 @@ class RandomSession : public ::testing::TestWithParam<int> {
     TypeKeys(box, text);
     if (IsFlowField(name) && box->text() != before) ExpectOtherFlowFieldsEmpty(name);
     return std::string("type \"") + text.toStdString() + "\" into " + name;
+  }
+
+  // What a spreadsheet cell or another program puts on the clipboard: a number with a line break
+  // or blanks around it, or a text with line breaks and tabs inside.
+  QString ClipboardText() {
+    static const QString kWhiteSpace = QStringLiteral(" \t\r\n");
+    const auto blanks = [this] {
+      QString text;
+      for (int i = Uniform(3); i > 0; --i) text += kWhiteSpace[Uniform(kWhiteSpace.size())];
+      return text;
+    };
+    if (Chance(60)) return blanks() + NumberText() + blanks();
+    QString text = GarbageText();
+    for (int i = 1 + Uniform(3); i > 0; --i) {
+      text.insert(Uniform(static_cast<int>(text.size()) + 1), kWhiteSpace[1 + Uniform(3)]);
+    }
+    return text;
+  }
+
+  // Ctrl+V, mostly over the whole text: the field holds one line, whatever the clipboard held.
+  std::string PasteIntoField() {
+    const char* name = FieldName(Pick(design::kTextBoxes).field);
+    QLineEdit* box = Find<QLineEdit>(name);
+    if (!Usable(box)) return std::string("skip pasting into disabled ") + name;
+    const QString text = ClipboardText();
+    QApplication::clipboard()->setText(text);
+    const QString before = box->text();
+    box->setFocus(Qt::MouseFocusReason);
+    if (Chance(70)) QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    for (const QChar c : box->text()) {
+      if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
+        duringEvent_ += std::string(name) + " holds a control character after a paste; ";
+        break;
+      }
+    }
+    if (IsFlowField(name) && box->text() != before) ExpectOtherFlowFieldsEmpty(name);
+    QString shown = text;
+    shown.replace('\n', "\\n").replace('\r', "\\r").replace('\t', "\\t");
+    return "paste \"" + shown.toStdString() + "\" into " + name;
+  }
+
+  // "Speichern unter…" into a file of the session's own, read back as "Öffnen…" reads it: the file
+  // opens, with every field, option and the digits as the window shows them.
+  std::string SaveAndReadBack() {
+    const QString path = files_.filePath("session.rivantix");
+    window_->Files()->askSavePath = [path](const QString&) { return path; };
+    if (!window_->Files()->SaveAs()) {
+      duringEvent_ += "the point could not be saved; ";
+      return "save";
+    }
+    QFile file(path);
+    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const PointFileReading reading = ReadPointFile(content.toStdString());
+    if (!reading.point) {
+      duringEvent_ += "the point saved does not open: " + reading.fault + "; ";
+      return "save";
+    }
+    const FormSnapshot shown = FormSnapshot::Of(*Find<FormArea>("formArea"));
+    if (!reading.point->form.SameAs(shown)) {
+      duringEvent_ += "the point saved reads back otherwise than the window shows it: ";
+      for (Field field : kPointFields) {
+        if (reading.point->form.Text(field) != shown.Text(field)) {
+          duringEvent_ += std::string(FieldName(field)) + " shows \"" + shown.Text(field) +
+                          "\", its file \"" + reading.point->form.Text(field) + "\" ";
+        }
+      }
+      duringEvent_ += "; ";
+    }
+    return "save and read back";
   }
 
   std::string EmptyField() {
@@ -556,6 +640,8 @@ class RandomSession : public ::testing::TestWithParam<int> {
   std::uint64_t seed_ = 0;
   std::mt19937_64 random_;
   std::unique_ptr<FrmRivantix> window_;
+  // Where the session saves its point.
+  QTemporaryDir files_;
   // The flow field the user entered last, as the window should remember it; empty for none.
   QString entered_;
   // The window as the last run left it, and the field entered then.

@@ -13,6 +13,7 @@
 #include "core/point_file.h"
 #include "core/version.h"
 #include "ui/files/documents_folder.h"
+#include "ui/files/offered_file_name.h"
 #include "ui/files/whole_file.h"
 #include "ui/form/form_design.h"
 
@@ -60,16 +61,6 @@ void Warn(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Warning, design::kNoticeTitle, text, QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   box.exec();
-}
-
-// The name of the file as a file name may hold it: a measuring point's name without the
-// characters a folder or the desktop would trip over.
-QString FileNameOf(const std::string& measuringPoint) {
-  QString name = Text(measuringPoint).trimmed();
-  for (QChar& c : name) {
-    if (c == '/' || c == '\\' || c.category() == QChar::Other_Control) c = '_';
-  }
-  return name.isEmpty() || name.startsWith('.') ? QString("Messstelle") : name;
 }
 
 }  // namespace
@@ -213,8 +204,9 @@ QString PointFileCommands::ShownName() const {
 
 QString PointFileCommands::SuggestedPath() const {
   if (!path_.isEmpty()) return path_;
+  const QString name = OfferedFileName(Text(window_.current().measuringPoint));
   return QDir(DocumentsFolder())
-      .filePath(FileNameOf(window_.current().measuringPoint) + kPointFileSuffix);
+      .filePath((name.isEmpty() ? QString("Messstelle") : name) + kPointFileSuffix);
 }
 
 QStringList PointFileCommands::RecentFiles() const {
@@ -232,6 +224,15 @@ void PointFileCommands::Remember(const QString& path) {
   FillRecentMenu();
 }
 
+void PointFileCommands::Forget(const QString& path) {
+  QStringList files = RecentFiles();
+  files.removeAll(path);
+  QSettings settings(settingsName_, QString());
+  settings.setValue(kRecentKey, files);
+  settings.sync();
+  FillRecentMenu();
+}
+
 void PointFileCommands::FillRecentMenu() {
   recentMenu_.clear();
   const QStringList files = RecentFiles();
@@ -239,15 +240,24 @@ void PointFileCommands::FillRecentMenu() {
     recentMenu_.addAction("(keine)")->setEnabled(false);
     return;
   }
+  QStringList names;
+  for (const QString& path : files) names << QFileInfo(path).fileName();
   int number = 0;
   for (const QString& path : files) {
+    const QFileInfo file(path);
+    QString text = file.fileName();
+    // Where two entries share a name, each says its folder.
+    if (names.count(text) > 1) text += " (" + Shown(file.path()) + ")";
     ++number;
-    QAction* action = recentMenu_.addAction(
-        QStringLiteral("&%1 %2").arg(number).arg(QFileInfo(path).fileName().replace('&', "&&")));
+    QAction* action =
+        recentMenu_.addAction(QStringLiteral("&%1 %2").arg(number).arg(text.replace('&', "&&")));
     action->setToolTip(Shown(path));
+    action->setStatusTip(Shown(path));
     action->setData(path);
     QObject::connect(action, &QAction::triggered, &recentMenu_, [this, path] {
-      if (MayLeave()) OpenFile(path);
+      if (!MayLeave() || OpenFile(path)) return;
+      // A file that is gone leaves the list once the user has been told.
+      if (!QFileInfo::exists(path)) Forget(path);
     });
   }
 }

@@ -33,7 +33,9 @@ struct PointWindow {
 };
 
 // "Neu", "Öffnen…", "Speichern", "Speichern unter…" and "Zuletzt geöffnet": the measuring point
-// file the window shows, and the question about unsaved changes. Until a file is opened or saved,
+// file the window shows, and the question about unsaved changes. "Zuletzt geöffnet" names each file
+// (with its folder where two share a name; the full path is the entry's status and tool tip) and
+// forgets one that is gone once it has said so. Until a file is opened or saved,
 // nothing asks about one, as before there were files.
 class PointFileCommands {
  public:
@@ -70,6 +72,7 @@ class PointFileCommands {
  private:
   bool WriteTo(const QString& path);
   void Remember(const QString& path);
+  void Forget(const QString& path);
   void FillRecentMenu();
   QString ShownName() const;
   QString SuggestedPath() const;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "ui/files/documents_folder.h"
+#include "ui/files/offered_file_name.h"
 #include "ui/files/whole_file.h"
 #include "ui/form/form_design.h"
 #include "ui/loader/module_loader.h"
@@ -15,15 +16,6 @@
 #include "ui/record/record_output_module.h"
 
 namespace rivantix {
-namespace {
-
-// The default file name of a record written today: "Rivantix-Protokoll-<yyyy-MM-dd>.pdf".
-QString DefaultRecordFileName() {
-  return QStringLiteral("Rivantix-Protokoll-%1.pdf")
-      .arg(QDate::currentDate().toString(Qt::ISODate));
-}
-
-}  // namespace
 
 RecordCommands::RecordCommands(QWidget& window, std::function<QString(const RecordNotes&)> page,
                                QStringList modulePaths)
@@ -65,6 +57,12 @@ void RecordCommands::Print() {
   }
 }
 
+QString RecordCommands::OfferedPdfName(const QString& measuringPoint, const QDate& day) {
+  const QString name = OfferedFileName(measuringPoint);
+  return QStringLiteral("%1-Protokoll-%2.pdf")
+      .arg(name.isEmpty() ? QString("Rivantix") : name, day.toString(Qt::ISODate));
+}
+
 QString RecordCommands::WithPdfSuffix(const QString& path) {
   return path.endsWith(".pdf", Qt::CaseInsensitive) ? path : path + ".pdf";
 }
@@ -73,7 +71,8 @@ void RecordCommands::SavePdf() {
   if (Output() == nullptr || !AskNotes()) return;
   const QString chosen = QFileDialog::getSaveFileName(
       &window_, "Protokoll als PDF speichern",
-      QDir(DocumentsFolder()).filePath(DefaultRecordFileName()), "PDF (*.pdf)");
+      QDir(DocumentsFolder()).filePath(OfferedPdfName(notes_.measuringPoint, QDate::currentDate())),
+      "PDF (*.pdf)");
   if (chosen.isEmpty()) return;
   ToldWritePdf(WithPdfSuffix(chosen));
 }

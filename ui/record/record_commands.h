@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -34,6 +35,10 @@ class RecordCommands {
   const RecordNotes& Notes() const { return notes_; }
   void SetNotes(const RecordNotes& notes) { notes_ = notes; }
 
+  // The file name offered for a record written on `day`: "<measuring
+  // point>-Protokoll-<yyyy-MM-dd>.pdf" with the measuring point's name as a file name may hold it
+  // (OfferedFileName), or "Rivantix-Protokoll-<yyyy-MM-dd>.pdf" where it gives none.
+  static QString OfferedPdfName(const QString& measuringPoint, const QDate& day);
   // The path as typed, with ".pdf" added where it does not end so.
   static QString WithPdfSuffix(const QString& path);
 

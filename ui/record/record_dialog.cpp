@@ -2,14 +2,15 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QLineEdit>
+
+#include "ui/widgets/one_line_edit.h"
 
 namespace rivantix {
 
 RecordDialog::RecordDialog(const RecordNotes& notes, QWidget* parent)
     : QDialog(parent),
-      measuringPoint_(new QLineEdit(notes.measuringPoint, this)),
-      remark_(new QLineEdit(notes.remark, this)) {
+      measuringPoint_(new OneLineEdit(PasteAs::Text, this)),
+      remark_(new OneLineEdit(PasteAs::Text, this)) {
   setObjectName("dlgProtokoll");
   setWindowTitle("Berechnungsprotokoll");
   measuringPoint_->setObjectName("txtMessstelle");
@@ -17,6 +18,8 @@ RecordDialog::RecordDialog(const RecordNotes& notes, QWidget* parent)
   measuringPoint_->setMinimumWidth(300);
   measuringPoint_->setMaxLength(kMeasuringPointLength);
   remark_->setMaxLength(kRemarkLength);
+  measuringPoint_->setText(notes.measuringPoint);
+  remark_->setText(notes.remark);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

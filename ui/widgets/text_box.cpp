@@ -8,7 +8,7 @@
 
 namespace rivantix {
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+TextBox::TextBox(QWidget* parent) : OneLineEdit(PasteAs::Number, parent) {
   setMaxLength(kMaxLength);
 }
 
@@ -29,7 +29,7 @@ void TextBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* event) {
-  QLineEdit::mouseReleaseEvent(event);
+  OneLineEdit::mouseReleaseEvent(event);
   const bool click =
       pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   pressed_ = false;
@@ -42,7 +42,7 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
-  const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  const std::unique_ptr<QMenu> menu(CreateContextMenu());
   if (!contextActions_.isEmpty()) {
     menu->addSeparator();
     menu->addActions(contextActions_);

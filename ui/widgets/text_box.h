@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLineEdit>
+#include "ui/widgets/one_line_edit.h"
 
 namespace rivantix {
 
@@ -9,9 +9,11 @@ namespace rivantix {
 // first and the click second (at the release of the button). Hidden and disabled boxes report
 // nothing; neither does a text written by the program, nor the window becoming active again.
 // A double-click selects the whole text: a number, or the web address, is one word.
-// It takes at most kMaxLength characters; a longer paste is cut there. Its context menu is the
-// line edit's own, with the commands added by AddContextAction below a separator.
-class TextBox : public QLineEdit {
+// It holds a number: a paste loses the white space around it and its control characters
+// (OneLinePaste), and it takes at most kMaxLength characters; a longer paste is cut there. Its
+// context menu is the line edit's own, with the commands added by AddContextAction below a
+// separator.
+class TextBox : public OneLineEdit {
   Q_OBJECT
 
  public:

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -90,12 +91,13 @@ FrmRivantix::FrmRivantix() : separator_(DecimalSeparator()), lastRun_(separator_
   pointWindow.startState = [this] { StartState(); };
   pointWindow.calculate = [this] { Calculate(); };
   pointWindow.noteInRecord = [this](const std::string& text) { lastRun_.Note(text); };
-  pointWindow.showFileName = [this](const QString& name) { status_->ShowFileName(name); };
+  pointWindow.showFileName = [this](const QString& name) { ShowFileName(name); };
   // The list of recent files lies under the application id; a program without one (a test) keeps
   // its own.
   const QString settings = QGuiApplication::desktopFileName();
   files_ = std::make_unique<PointFileCommands>(pointWindow, *menu_->RecentFiles(),
                                                settings.isEmpty() ? "rivantix" : settings);
+  FollowFileChanges();
   new EnterKey(*this, *form_->CalculateCommand());
   FollowChart();
   form_->Box(Field::txtvbp)->setFocus();
@@ -112,11 +114,14 @@ void FrmRivantix::BuildFrame() {
   commands.openPoint = [this] { files_->Open(); };
   commands.savePoint = [this] { files_->Save(); };
   commands.savePointAs = [this] { files_->SaveAs(); };
+  // The notes asked for before a record go with the point.
   commands.printRecord = [this] {
     if (lastRun_.Exists()) record_->Print();
+    ShowFileChanges();
   };
   commands.saveRecordPdf = [this] {
     if (lastRun_.Exists()) record_->SavePdf();
+    ShowFileChanges();
   };
   commands.exit = [this] { Exit(); };
   commands.copyValues = [this] { CopyAllValues(); };
@@ -124,6 +129,7 @@ void FrmRivantix::BuildFrame() {
   commands.chooseGas = [this](Gas) {
     ShowReynolds();
     ShowGasState();
+    ShowFileChanges();
   };
   commands.openGasState = [this] { OpenGasState(); };
   commands.chooseReferenceState = [this](const ReferenceState& state) {
@@ -256,6 +262,7 @@ void FrmRivantix::ApplyGasState(const GasState& state) {
   gasState_ = state;
   form_->ShowGaugePressure(state.gauge);
   ShowGasState();
+  ShowFileChanges();
 }
 
 void FrmRivantix::CopyAllValues() const {
@@ -291,6 +298,34 @@ void FrmRivantix::TakePipe() {
   status_->ShowNote(
       QStringLiteral("Rohr: %1; Innendurchmesser %2 mm übernommen")
           .arg(QString::fromStdString(pipe_.Description(*form_)), QString::fromStdString(written)));
+  ShowFileChanges();
+}
+
+void FrmRivantix::FollowFileChanges() {
+  const auto show = [this] { ShowFileChanges(); };
+  for (const design::TextBoxDesign& box : design::kTextBoxes) {
+    connect(form_->Box(box.field), &QLineEdit::textChanged, this, show);
+  }
+  for (int option = 0; option < kOptionCount; ++option) {
+    connect(form_->OptionButton(static_cast<Option>(option)), &QRadioButton::toggled, this, show);
+  }
+  connect(form_, &FormArea::digitsChanged, this, show);
+  // A click into a flow field makes it the leading one.
+  connect(form_, &FormArea::textBoxClicked, this, show);
+}
+
+void FrmRivantix::ShowFileChanges() {
+  setWindowModified(!files_->Path().isEmpty() && files_->HasUnsavedChanges());
+}
+
+void FrmRivantix::ShowFileName(const QString& name) {
+  status_->ShowFileName(name);
+  // Without a file the caption stays the program's own; "[*]" is where the mark of unsaved
+  // changes goes, so a "[*]" of the file's own name is doubled to stay as it is.
+  setWindowTitle(name.isEmpty()
+                     ? QString(design::kCaption)
+                     : QString(name).replace("[*]", "[*][*]") + "[*] – " + design::kCaption);
+  ShowFileChanges();
 }
 
 void FrmRivantix::ShowReferenceState() {

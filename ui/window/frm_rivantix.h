@@ -62,6 +62,11 @@ class FrmRivantix : public QWidget {
   // "Rohrmaß…": the dialog, and the inner diameter of the pipe it gives written into the field.
   void ChoosePipe();
   void TakePipe();
+  // The file's name in the title and the line under the form; empty for none. While a file is
+  // open the title marks a point that differs from it.
+  void ShowFileName(const QString& name);
+  void FollowFileChanges();
+  void ShowFileChanges();
   // The menu's check mark follows the standard pressure and temperature fields.
   void ShowReferenceState();
   // The point the window shows, and putting one on it; the start state.

@@ -7,18 +7,25 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <utility>
 
 #include "core/point_file.h"
 #include "tests/ui/support/menu_fixture.h"
 #include "tests/ui/support/small_file_system.h"
+#include "ui/files/offered_file_name.h"
 #include "ui/files/point_file_commands.h"
 #include "ui/files/whole_file.h"
 #include "ui/form/form_area.h"
+#include "ui/record/record_commands.h"
 
 namespace rivantix::test {
 namespace {
@@ -259,6 +266,98 @@ TEST_F(PointFileTest, ResultsThatComeOutDifferentlyAreToldAndRecorded) {
   }
 }
 
+// What is pasted into a field and into the record's notes is what a one-line field holds, and
+// the point saved with it opens again as it was: a spreadsheet cell's "5\n" in the point velocity,
+// a line break and a tab in the measuring point's name.
+TEST_F(PointFileTest, PastedTextsAreSavedAsShownAndOpenAgain) {
+  QGuiApplication::clipboard()->setText("5\n");
+  Click(Box("txtvbp"));
+  Press(Qt::Key_A, Qt::ControlModifier);
+  Press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Text("txtvbp"), "5");
+  Type("txtDurchmesser", "100");
+  Type("txtBetriebsdruck", "3");
+  Type("txtBetriebstemperatur", "20");
+  Click(Find("cmdBerechnen"));
+  EXPECT_FALSE(Text("txtvbm").isEmpty());
+
+  // The notes, pasted into the record's dialog; the file dialog after it is cancelled.
+  watchdog.AllowDialog("dlgProtokoll");
+  watchdog.AllowDialog("QFileDialog");
+  QTimer answer;
+  QStringList pasted;
+  QObject::connect(&answer, &QTimer::timeout, [&pasted] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal->objectName() == "dlgProtokoll") {
+      for (const auto& [name, text] : {std::pair{"txtMessstelle", "FT/101\n\tHalle 3\n"},
+                                       std::pair{"txtBemerkung", "Zuluft\r\nBrenner 2"}}) {
+        auto* box = modal->findChild<QLineEdit*>(name);
+        QGuiApplication::clipboard()->setText(text);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        pasted << box->text();
+      }
+      qobject_cast<QDialog*>(modal)->accept();
+    } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+      files->reject();
+    }
+  });
+  answer.start(20);
+  Command("Protokoll als PDF speichern…")->trigger();
+  answer.stop();
+  EXPECT_EQ(pasted, (QStringList{"FT/101  Halle 3 ", "Zuluft  Brenner 2"}));
+
+  // The name offered is the measuring point's, as a file name may hold it.
+  QString offered;
+  Files()->askSavePath = [this, &offered](const QString& suggested) {
+    offered = QFileInfo(suggested).fileName();
+    return FilePath("pasted.rivantix");
+  };
+  ASSERT_TRUE(Files()->SaveAs());
+  EXPECT_EQ(offered, "FT_101  Halle 3.rivantix");
+  savePath = FilePath("pasted.rivantix");
+  const PointFileReading reading = ReadPointFile(Content(savePath).toStdString());
+  ASSERT_TRUE(reading.point) << reading.fault;
+  EXPECT_EQ(reading.point->form.Text(Field::txtvbp), "5");
+  EXPECT_EQ(reading.point->measuringPoint, "FT/101  Halle 3 ");
+  EXPECT_EQ(reading.point->remark, "Zuluft  Brenner 2");
+  const Shown saved = State();
+  Command("Neu")->trigger();
+  openPath = savePath;
+  Command("Öffnen…")->trigger();
+  EXPECT_EQ(State(), saved);
+  EXPECT_FALSE(Files()->HasUnsavedChanges());
+  EXPECT_TRUE(watchdog.Seen().empty());
+
+  // The copy of all values keeps each value on its line.
+  Command("Alle Werte kopieren")->trigger();
+  const QStringList lines = QApplication::clipboard()->text().split('\n');
+  EXPECT_TRUE(lines.contains("punktuelle Betriebsgeschwindigkeit\t5\tm/s"))
+      << lines.join("\n").toStdString();
+}
+
+// A point opened with a notice of results that came out differently (a message of several lines)
+// is saved so that it opens again.
+TEST_F(PointFileTest, APointSavedAfterTheNoticeOfChangedResultsOpensAgain) {
+  TypicalRun();
+  savePath = FilePath("changed.rivantix");
+  Command("Speichern")->trigger();
+  QByteArray file = Content(savePath);
+  file.replace("\"Profilfaktor\": \"0,849\"", "\"Profilfaktor\": \"0,84\"");
+  Put(savePath, file.toStdString());
+  watchdog.Expect(QMessageBox::Ok);
+  ASSERT_TRUE(Files()->OpenFile(savePath));
+  ASSERT_TRUE(Files()->Save());
+  const PointFileReading reading = ReadPointFile(Content(savePath).toStdString());
+  ASSERT_TRUE(reading.point) << reading.fault;
+  ASSERT_EQ(reading.point->messages.size(), 1u);
+  EXPECT_EQ(reading.point->messages[0],
+            "Neu berechnet weichen Ergebnisse von den in changed.rivantix gespeicherten ab: "
+            "Profilfaktor: 0,84 → 0,849");
+  EXPECT_TRUE(Files()->OpenFile(savePath));
+}
+
 TEST_F(PointFileTest, AFileItCannotUseChangesNothingAndGetsOneMessage) {
   TypicalRun();
   savePath = FilePath("good.rivantix");
@@ -424,6 +523,93 @@ TEST_F(PointFileTest, AFileOpenedOrSavedLeavesTheExitQuestionAsItWasWhileNothing
   EXPECT_TRUE(window->isVisible());
   window->close();
   EXPECT_FALSE(window->isVisible());
+}
+
+// While a file is open the title names it, marked while the point differs from it; without a file
+// the caption is the program's own.
+TEST_F(PointFileTest, TheTitleNamesTheOpenFileAndMarksUnsavedChanges) {
+  const QString caption = "Vestrano  Rivantix 2.2";
+  const auto shown = [this] { return window->windowHandle()->title(); };
+  EXPECT_EQ(window->windowTitle(), caption);
+  TypicalRun();
+  savePath = FilePath("FT-101.rivantix");
+  Command("Speichern")->trigger();
+  EXPECT_EQ(shown(), "FT-101.rivantix – " + caption);
+  Type("txtBetriebstemperatur", "5");
+  EXPECT_EQ(shown(), "FT-101.rivantix* – " + caption);
+  QTest::keyClick(Box("txtBetriebstemperatur"), Qt::Key_Backspace);
+  EXPECT_EQ(shown(), "FT-101.rivantix – " + caption);
+  Command("Methan")->trigger();
+  EXPECT_TRUE(window->isWindowModified());
+  Command("Speichern")->trigger();
+  EXPECT_EQ(shown(), "FT-101.rivantix – " + caption);
+  Click(Option("optEinheitlmin1"));
+  EXPECT_TRUE(window->isWindowModified());
+  ExpectSaveQuestion(QMessageBox::Discard);
+  Command("Neu")->trigger();
+  EXPECT_EQ(window->windowTitle(), caption);
+  EXPECT_EQ(shown(), caption);
+  Type("txtDurchmesser", "1");
+  EXPECT_EQ(shown(), caption);
+  openPath = savePath;
+  ExpectSaveQuestion(QMessageBox::Discard);
+  Command("Öffnen…")->trigger();
+  EXPECT_EQ(shown(), "FT-101.rivantix – " + caption);
+}
+
+// Two files of one name show their folders; the full path is the status tip; a file that is gone
+// is said to be so and leaves the list.
+TEST_F(PointFileTest, RecentFilesShowFoldersWhereNamesAreEqualAndForgetAFileThatIsGone) {
+  QSettings("rivantix", QString()).remove("recentFiles");
+  TypicalRun();
+  ASSERT_TRUE(QDir(folder.path()).mkdir("Halle 1"));
+  ASSERT_TRUE(QDir(folder.path()).mkdir("Halle 2"));
+  for (const QString& path : {FilePath("Halle 1/FT-101.rivantix"),
+                              FilePath("Halle 2/FT-101.rivantix"), FilePath("FT-102.rivantix")}) {
+    savePath = path;
+    ASSERT_TRUE(Files()->SaveAs());
+  }
+  QList<QAction*> entries = window->Menus()->RecentFiles()->actions();
+  ASSERT_EQ(entries.size(), 3);
+  EXPECT_EQ(entries[0]->text(), "&1 FT-102.rivantix");
+  EXPECT_EQ(entries[1]->text(), "&2 FT-101.rivantix (" + FilePath("Halle 2") + ")");
+  EXPECT_EQ(entries[2]->text(), "&3 FT-101.rivantix (" + FilePath("Halle 1") + ")");
+  EXPECT_EQ(entries[1]->statusTip(), FilePath("Halle 2/FT-101.rivantix"));
+
+  ASSERT_TRUE(QFile::remove(FilePath("Halle 1/FT-101.rivantix")));
+  watchdog.Expect(QMessageBox::Ok);
+  entries[2]->trigger();
+  QTest::qWait(50);
+  EXPECT_TRUE(watchdog.SeenTexts().value(0).endsWith("Die Datei gibt es nicht."));
+  EXPECT_EQ(Files()->RecentFiles(),
+            (QStringList{FilePath("FT-102.rivantix"), FilePath("Halle 2/FT-101.rivantix")}));
+  entries = window->Menus()->RecentFiles()->actions();
+  ASSERT_EQ(entries.size(), 2);
+  EXPECT_EQ(entries[1]->text(), "&2 FT-101.rivantix");
+}
+
+// The name offered for a point or a record is the measuring point's, as a file name may hold it.
+TEST(OfferedFileName, TakesTheMeasuringPointWithoutWhatAFolderTripsOver) {
+  struct Case {
+    QString measuringPoint;
+    QString offered;
+  };
+  const std::vector<Case> cases{
+      {"FT-101 Kesselhaus", "FT-101 Kesselhaus"},
+      {"a/b\\c:d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j"},
+      {"  FT-101\t \n", "FT-101"},
+      {"Zeile 1\tZeile 2", "Zeile 1_Zeile 2"},
+      {".versteckt", ""},
+      {"   ", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(OfferedFileName(c.measuringPoint), c.offered) << c.measuringPoint.toStdString();
+  }
+  const QDate day(2026, 3, 9);
+  EXPECT_EQ(RecordCommands::OfferedPdfName("FT/101: Halle", day),
+            "FT_101_ Halle-Protokoll-2026-03-09.pdf");
+  EXPECT_EQ(RecordCommands::OfferedPdfName("", day), "Rivantix-Protokoll-2026-03-09.pdf");
+  EXPECT_EQ(RecordCommands::OfferedPdfName("..", day), "Rivantix-Protokoll-2026-03-09.pdf");
 }
 
 TEST_F(PointFileTest, RecentFilesListTheLastEightNewestFirst) {

@@ -1,10 +1,16 @@
 // Typing into a flow field counts like a click into it: every change the user makes to its text
 // empties the other five flow fields. Real key events, with a decimal comma and a decimal point.
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "core/messages.h"
 #include "tests/ui/support/window_fixture.h"
@@ -100,6 +106,66 @@ TEST_P(Typing, PasteCutAndUndoEmptyTheOtherFive) {
   Box("txtVb")->setFocus();
   Key(Qt::Key_Z, Qt::ControlModifier);
   ExpectOnly("txtVb", "");
+}
+
+// A paste gives a field what a one-line number field holds: the text without the white space
+// around it (a spreadsheet cell's line break), each control character inside it one blank.
+TEST_P(Typing, APasteIsOneLineWithoutTheWhiteSpaceAroundIt) {
+  struct Case {
+    QString clipboard;
+    QString shown;
+  };
+  const std::vector<Case> cases{
+      {"5\n", "5"},
+      {Num(" \t2,5\r\n"), Num("2,5")},
+      {"1\t000\n", "1 000"},
+      {"7\x7f\x01"
+       "8",
+       "7  8"},
+      {"\n", ""},
+  };
+  Click(Box("txtDurchmesser"));
+  for (const Case& c : cases) {
+    QGuiApplication::clipboard()->setText(c.clipboard);
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Text("txtDurchmesser"), c.shown) << c.clipboard.toStdString();
+  }
+  // Pasted where the cursor is, the paste keeps the text around it.
+  Box("txtDurchmesser")->setText("10");
+  Box("txtDurchmesser")->setCursorPosition(1);
+  QGuiApplication::clipboard()->setText(" 5\n");
+  Key(Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(Text("txtDurchmesser"), "150");
+  // A text dropped on a field is pasted so too.
+  QMimeData dropped;
+  dropped.setText("42\r\n");
+  Box("txtDurchmesser")->clear();
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Box("txtDurchmesser"), &enter);
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(Box("txtDurchmesser"), &drop);
+  EXPECT_EQ(Text("txtDurchmesser"), "42");
+  // So does "Einfügen" in the field's context menu.
+  QGuiApplication::clipboard()->setText("\t8\n");
+  Box("txtDurchmesser")->selectAll();
+  QString pasteCommand;
+  QTimer::singleShot(50, [&pasteCommand] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (QAction* action : menu->actions()) {
+      if (action->text().remove('&').startsWith("Einfügen")) {
+        pasteCommand = action->text();
+        action->trigger();
+      }
+    }
+    menu->close();
+  });
+  QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                              Box("txtDurchmesser")->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(Box("txtDurchmesser"), &menuEvent);
+  EXPECT_FALSE(pasteCommand.isEmpty());
+  EXPECT_EQ(Text("txtDurchmesser"), "8");
 }
 
 TEST_P(Typing, OtherFieldsKeepTheFlowFields) {
