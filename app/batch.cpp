@@ -228,9 +228,10 @@ class Batch {
     resultNames_.emplace_back(PointFieldName(Field::txtProfilfaktor));
     resultNames_.emplace_back(names::kReynolds);
     resultNames_.emplace_back(names::kRegime);
-    // The gas state's results only where the table sets a gas state.
-    if (gasState) {
-      for (const std::string& name : GasStateResultNames()) resultNames_.push_back(name);
+    // The densities and the mass flow always, the gas state's other results where the table sets
+    // a gas state.
+    for (const std::string& name : gasState ? GasStateResultNames() : MassFlowResultNames()) {
+      resultNames_.push_back(name);
     }
     if (options_.format == BatchFormat::Csv) {
       std::vector<std::string> out = header_;
