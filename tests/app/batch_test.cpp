@@ -67,6 +67,25 @@ TEST(Batch, AddsResultsAndMessagesToEveryRowAndGoesOnAfterARefusedOne) {
             "PW16, PW18, PW25, PW30, WX, HD10, HD20).");
 }
 
+// A row whose results leave the range of numbers gets the run's message, no results and no text
+// in a results column, and the batch ends with status 1.
+TEST(Batch, ResultsBeyondTheRangeOfNumbersAreAMessageOfTheRow) {
+  const BatchOutcome outcome = RunBatch(
+      "Messstelle;punktuelle Betriebsgeschwindigkeit;Rohrinnendurchmesser;Betriebsdruck;"
+      "Betriebstemperatur;Sensor\n"
+      "FT-114;5;1e200;3;20;PW25\n"
+      "FT-111;1e308;100;3;20;PW25\n",
+      kGerman);
+  EXPECT_EQ(outcome.status, kBatchWithMessages);
+  const std::vector<std::string> lines = Lines(outcome.output);
+  ASSERT_EQ(lines.size(), 3u);
+  // Before: the volume flows empty beside "9,43E+202;turbulent", and "außerhalb des
+  // Zahlenbereichs" as the flow regime, both with status 0.
+  EXPECT_EQ(lines[1], std::string("FT-114;5;1e200;3;20;PW25;;;;;;;;;;;;;") + messages::kOutOfRange);
+  EXPECT_EQ(lines[2],
+            std::string("FT-111;1e308;100;3;20;PW25;;;;;;;;;;;;;") + messages::kOutOfRange);
+}
+
 // The same table as an English spreadsheet writes it gives the same results, with points.
 TEST(Batch, AnEnglishTableGivesTheSameResultsWithPoints) {
   std::string english;
