@@ -149,6 +149,12 @@ TEST_P(GasStateTest, TheDialogSetsTheCaptionTheLineTheCopyAndTheRecord) {
   EXPECT_FALSE(Find("lblGaszustand")->isVisible());
   EXPECT_EQ(Line("lblMassenstrom"),
             N("Massenstrom 1 041 kg/h; ρ_b = 10,41 kg/m³, ρ_n = 1,25 kg/m³"));
+  // "Löschen" empties the form and, as the status line, the run's values with it.
+  Click(Find("cmdPurgeAll"));
+  EXPECT_FALSE(Find("gasStateLine")->isVisible());
+  Command("Luft")->trigger();
+  Command("Stickstoff")->trigger();  // the run's gas again
+  EXPECT_FALSE(Find("gasStateLine")->isVisible());
 }
 
 TEST_P(GasStateTest, BadSettingsGetTheirMessageAndTheDialogStaysOpen) {
