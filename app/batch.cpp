@@ -81,8 +81,10 @@ std::vector<std::string> ResultNames(bool gasState) {
   results.emplace_back(PointFieldName(Field::txtProfilfaktor));
   results.emplace_back(names::kReynolds);
   results.emplace_back(names::kRegime);
-  if (gasState) {
-    for (const std::string& name : GasStateResultNames()) results.push_back(name);
+  // The densities and the mass flow always, the gas state's other results where the table sets a
+  // gas state.
+  for (const std::string& name : gasState ? GasStateResultNames() : MassFlowResultNames()) {
+    results.push_back(name);
   }
   return results;
 }

@@ -24,8 +24,9 @@ class Calculation {
  public:
   Calculation(Form& form, char decimalSeparator) : form_(form), separator_(decimalSeparator) {}
 
-  // The calculation run. A value it cannot use gets a notice and ends the run; an arithmetic
-  // failure skips its step without a message.
+  // The calculation run. A value it cannot use gets a notice and ends the run; so does a result
+  // beyond the range of numbers (a flow quantity, or after the derivation the Reynolds number, a
+  // density or the mass flow). Other arithmetic failures skip their step without a message.
   void cmdBerechnen_Click();
 
   // Derivation from one leading flow quantity read from its field, which keeps the value as read;
@@ -55,8 +56,8 @@ class Calculation {
   CalcState& State() { return state_; }
   const CalcState& State() const { return state_; }
   // Whether the last run stopped at a value it could not use, and said so in a notice: at the
-  // profile factor, the diameter, the leading value or a pressure or temperature of the
-  // conversion. A warning of the sensor's limits does not stop it.
+  // profile factor, the diameter, the leading value, a pressure or temperature of the conversion,
+  // or a result beyond the range of numbers. A warning of the sensor's limits does not stop it.
   bool Refused() const { return refused_; }
   // Which flow field the run leads with; the handlers tell it which one the user entered.
   FlowLead& Lead() { return lead_; }
@@ -95,6 +96,9 @@ class Calculation {
   bool DeriveFromLeadingField();
   // Empties every flow field but the leading one.
   void EmptyFlowFieldsButLeading();
+  // Whether the Reynolds number, the densities and the mass flow of the fields as the run left
+  // them lie within the range of numbers.
+  bool ShownValuesInRange() const;
 
   Form& form_;
   char separator_;

@@ -1,12 +1,16 @@
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/calc_error.h"
 #include "core/calculation.h"
 #include "core/check_positive.h"
 #include "core/field_number.h"
+#include "core/gas_state_line.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/pf_calc.h"
+#include "core/reynolds_line.h"
 #include "core/sensor_options.h"
 
 namespace rivantix {
@@ -60,6 +64,19 @@ void Calculation::cmdBerechnen_Click() {
   // A run that ends early leaves no result of an earlier run beside the leading value either.
   if (!goOn) EmptyFlowFieldsButLeading();
   if (!goOn) refused_ = true;
+  if (!refused_ && !ShownValuesInRange()) {
+    form_.Notice(messages::kOutOfRange);
+    refused_ = true;
+  }
+}
+
+// The values shown beside the fields after a run, from the fields as the run left them: the
+// Reynolds number, the densities and the mass flow.
+bool Calculation::ShownValuesInRange() const {
+  if (ReynoldsAfterRun(form_, gas_, separator_, gasState_).outOfRange) return false;
+  const std::vector<GasStateValue> values = GasStateValues(form_, gas_, gasState_, separator_);
+  return std::none_of(values.begin(), values.end(),
+                      [](const GasStateValue& value) { return value.outOfRange; });
 }
 
 void Calculation::EmptyFlowFieldsButLeading() {
@@ -133,7 +150,14 @@ bool Calculation::DeriveFromLeadingField() {
   EmptyFlowFieldsButLeading();
   state_.Done = 1;
   state_.FromBetrieb = IsOperatingFlowField(*leading) ? 1 : 0;
-  Guarded([&, routine = RoutineOf(*leading)] { (this->*routine)(); });
+  // The leading value has passed its check, so a failing step of the routine is arithmetic: a
+  // result beyond the range of numbers. What the routine wrote before it stays written.
+  try {
+    (this->*RoutineOf(*leading))();
+  } catch (const CalcError&) {
+    form_.Notice(messages::kOutOfRange);
+    refused_ = true;
+  }
   return true;
 }
 

@@ -23,20 +23,28 @@ std::string Decimals(double value, int decimals, char separator) {
   return result;
 }
 
-// A result with the run's significant digits, as the fields show results; "–" where it cannot be
+// A result with the run's significant digits, as the fields show results; none where it cannot be
 // rounded.
-std::string Rounded(double value, int digits, char separator) {
+std::optional<std::string> Rounded(double value, int digits, char separator) {
   double rounded = 0;
   try {
     RoundDigits(value, rounded, digits);
   } catch (const CalcError&) {
-    return "–";
+    return std::nullopt;
   }
   return NumberToText(rounded, separator);
 }
-// The same with the thousands apart, for reading in the line.
+// The same with the thousands apart, for reading in the line; "–" where it cannot be rounded.
 std::string Grouped(double value, int digits, char separator) {
-  return GroupThousands(Rounded(value, digits, separator), separator);
+  const std::optional<std::string> rounded = Rounded(value, digits, separator);
+  return rounded ? GroupThousands(*rounded, separator) : "–";
+}
+
+// A value worked out from the run, rounded as the fields are; "–" where it cannot be.
+GasStateValue Calculated(const char* label, double value, const char* unit, int digits,
+                         char separator) {
+  const std::optional<std::string> rounded = Rounded(value, digits, separator);
+  return {label, rounded.value_or("–"), unit, true, !rounded};
 }
 
 // The air pressure as the line shows it: a reading as typed, the standard atmosphere's to a tenth
@@ -98,7 +106,7 @@ ConditionsAfterRun ConditionsOf(const FormView& fields, Gas gas, const GasState&
     if (!evaluation.conditions) return {std::nullopt, "Gaszustand nicht beschreibbar"};
     return {evaluation.conditions, {}};
   } catch (const CalcError&) {
-    return {std::nullopt, "außerhalb des Zahlenbereichs"};
+    return {std::nullopt, kOutOfRangeWords, true};
   }
 }
 
@@ -128,50 +136,51 @@ GasStateLine GasStateAfterRun(const FormView& fields, Gas gas, const GasState& s
 
 std::vector<GasStateValue> GasStateValues(const FormView& fields, Gas gas, const GasState& state,
                                           char decimalSeparator) {
-  if (state.AllOff()) return {};
   const char separator = decimalSeparator;
   std::vector<GasStateValue> rows;
-  rows.push_back({"Betriebsdruck als", state.gauge ? "Überdruck" : "absolut", ""});
-  if (state.gauge) {
-    if (state.airFrom == AirPressureFrom::Altitude) {
-      rows.push_back(
-          {"Höhe über dem Meeresspiegel", NumberToText(state.altitudeMetres, separator), "m"});
-      rows.push_back(
-          {"Luftdruck (ISO 2533)", Decimals(AirPressureBar(state) * 1000, 1, separator), "hPa"});
-    } else {
-      rows.push_back({"Luftdruck", NumberToText(state.airHectopascal, separator), "hPa"});
+  if (!state.AllOff()) {
+    rows.push_back({"Betriebsdruck als", state.gauge ? "Überdruck" : "absolut", ""});
+    if (state.gauge) {
+      if (state.airFrom == AirPressureFrom::Altitude) {
+        rows.push_back(
+            {"Höhe über dem Meeresspiegel", NumberToText(state.altitudeMetres, separator), "m"});
+        rows.push_back(
+            {"Luftdruck (ISO 2533)", Decimals(AirPressureBar(state) * 1000, 1, separator), "hPa"});
+      } else {
+        rows.push_back({"Luftdruck", NumberToText(state.airHectopascal, separator), "hPa"});
+      }
     }
+    rows.push_back({"Relative Feuchte", NumberToText(state.humidityPercent, separator), "%"});
+    if (state.humidityPercent > 0) rows.push_back({"Normvolumen", "trocken", ""});
+    rows.push_back(
+        {"Realgasfaktor Z", state.realGas ? "berücksichtigt" : "nicht berücksichtigt", ""});
   }
-  rows.push_back({"Relative Feuchte", NumberToText(state.humidityPercent, separator), "%"});
-  if (state.humidityPercent > 0) rows.push_back({"Normvolumen", "trocken", ""});
-  rows.push_back(
-      {"Realgasfaktor Z", state.realGas ? "berücksichtigt" : "nicht berücksichtigt", ""});
-  rows.push_back({"Gas", DataOf(gas).name, ""});
 
   const ConditionsAfterRun after = ConditionsOf(fields, gas, state, separator);
   if (!after.conditions) {
-    rows.push_back({"Gaszustand", after.missing, ""});
+    rows.push_back({"Massenstrom und Dichten", after.missing, "", false, after.outOfRange});
     return rows;
   }
   const GasConditions& c = *after.conditions;
   const int digits = fields.DigitsPosition();
-  rows.push_back(
-      {"absoluter Betriebsdruck", Rounded(c.operatingBar, digits, separator), "bar", true});
+  if (!state.AllOff()) {
+    rows.push_back(Calculated("absoluter Betriebsdruck", c.operatingBar, "bar", digits, separator));
+  }
   if (state.humidityPercent > 0) {
     rows.push_back(
-        {"Partialdruck des Wasserdampfs", Rounded(c.vapourBar, digits, separator), "bar", true});
+        Calculated("Partialdruck des Wasserdampfs", c.vapourBar, "bar", digits, separator));
   }
   if (state.realGas) {
     rows.push_back({"Realgasfaktor Z_b", Decimals(c.zOperating, kZDecimals, separator), "-", true});
     rows.push_back({"Realgasfaktor Z_n", Decimals(c.zStandard, kZDecimals, separator), "-", true});
   }
   rows.push_back(
-      {"Dichte im Betriebszustand", Rounded(c.operatingDensity, digits, separator), "kg/m³", true});
+      Calculated("Dichte im Betriebszustand", c.operatingDensity, "kg/m³", digits, separator));
   rows.push_back(
-      {"Dichte im Normzustand", Rounded(c.standardDensity, digits, separator), "kg/m³", true});
+      Calculated("Dichte im Normzustand", c.standardDensity, "kg/m³", digits, separator));
   if (const std::optional<double> flow = OperatingFlow(fields, separator)) {
     rows.push_back(
-        {"Massenstrom", Rounded(*flow * c.operatingDensity, digits, separator), "kg/h", true});
+        Calculated("Massenstrom", *flow * c.operatingDensity, "kg/h", digits, separator));
   }
   return rows;
 }

@@ -109,9 +109,15 @@ const std::vector<std::string>& GasStateResultNames() {
                                               "Partialdruck des Wasserdampfs [bar]",
                                               "Realgasfaktor Z_b",
                                               "Realgasfaktor Z_n",
-                                              "Dichte im Betriebszustand [kg/m³]",
-                                              "Dichte im Normzustand [kg/m³]",
-                                              "Massenstrom [kg/h]"};
+                                              point_names::kOperatingDensity,
+                                              point_names::kStandardDensity,
+                                              point_names::kMassFlow};
+  return names;
+}
+
+const std::vector<std::string>& MassFlowResultNames() {
+  static const std::vector<std::string> names{
+      point_names::kOperatingDensity, point_names::kStandardDensity, point_names::kMassFlow};
   return names;
 }
 
@@ -140,14 +146,10 @@ std::vector<ResultChange> ChangedResults(const PointResults& saved, const PointR
     }
     return {};
   };
+  // A value the saved results lack, an older release did not show: there is nothing it differs
+  // from (the mass flow and densities of a run with every correction off).
   std::vector<ResultChange> changes;
-  std::vector<std::string> names;
-  for (const auto& [name, text] : saved.values) names.push_back(name);
-  for (const auto& [name, text] : now.values) {
-    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-  }
-  for (const std::string& name : names) {
-    const std::string before = find(saved, name);
+  for (const auto& [name, before] : saved.values) {
     const std::string after = find(now, name);
     if (before != after) changes.push_back({name, before, after});
   }

@@ -43,6 +43,9 @@ inline constexpr const char* kPipe = "Rohr";
 inline constexpr const char* kPipeStandard = "Norm";
 inline constexpr const char* kPipeOutside = "Außendurchmesser [mm]";
 inline constexpr const char* kPipeWall = "Wanddicke [mm]";
+inline constexpr const char* kOperatingDensity = "Dichte im Betriebszustand [kg/m³]";
+inline constexpr const char* kStandardDensity = "Dichte im Normzustand [kg/m³]";
+inline constexpr const char* kMassFlow = "Massenstrom [kg/h]";
 
 // The values of the options and the gas state's choices.
 inline constexpr const char* kCubicMetresPerHour = "m3/h";
@@ -110,9 +113,9 @@ inline constexpr std::size_t kLongestRemark = 1000;
 std::optional<std::string> TextProblem(std::string_view text, std::size_t longest);
 
 // What the window showed of a run, by name: the six flow fields and the profile factor (by their
-// result names), the Reynolds number and the regime (or why there is none), and with a correction
-// of the gas state in force the values worked out from it (absolute operating pressure, densities,
-// mass flow ...), every text as shown.
+// result names), the Reynolds number and the regime (or why there is none), the densities and the
+// mass flow, and with a correction of the gas state in force the other values worked out from it
+// (absolute operating pressure, Z ...), every text as shown.
 struct PointResults {
   std::vector<std::pair<std::string, std::string>> values;
   bool operator==(const PointResults&) const = default;
@@ -120,6 +123,9 @@ struct PointResults {
 
 // The gas state's values that a run works out, by the names of their results, in the order shown.
 const std::vector<std::string>& GasStateResultNames();
+// Those of them a run works out also with every correction off: the two densities and the mass
+// flow, in the same order.
+const std::vector<std::string>& MassFlowResultNames();
 
 // The results of a run on `fields`, for the gas and gas state it ran with; refused: the run
 // stopped at a value it could not use.
@@ -132,6 +138,7 @@ struct ResultChange {
   std::string before;
   std::string now;
 };
+// The values the saved results name that came out differently now.
 std::vector<ResultChange> ChangedResults(const PointResults& saved, const PointResults& now);
 
 // A measuring point: everything needed to compute it again and to describe it.

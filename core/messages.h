@@ -39,6 +39,12 @@ inline constexpr const char* kSensorTooLarge =
     "Vestrano-Programm zum Einsatz kommen kann. Für Fragen stehen wir Ihnen gerne unter der "
     "Rufnummer ++00 0000 0000-0 zur Verfügung!";
 
+// A run whose result (a flow quantity, the Reynolds number, a density or the mass flow) leaves
+// the range of numbers the program computes and shows, above or below: the run ends with it.
+inline constexpr const char* kOutOfRange =
+    "Die Rechnung ergibt eine Zahl außerhalb des Zahlenbereichs (zu groß oder zu klein). Bitte "
+    "die Eingaben prüfen!";
+
 // M5, with the user's decimal separator in the absolute zero.
 inline std::string M5TemperatureAboveAbsoluteZero(char decimalSeparator) {
   return std::string("Bitte nur Temperaturen über -273") + decimalSeparator + "15 °C eingeben!";

@@ -43,6 +43,12 @@ ReynoldsLine WithoutNumber(std::string_view what) {
   return {"Reynolds-Zahl: " + std::string(what), false, std::nullopt, std::string(what)};
 }
 
+ReynoldsLine OutOfRange() {
+  ReynoldsLine line = WithoutNumber(kOutOfRangeWords);
+  line.outOfRange = true;
+  return line;
+}
+
 std::string RegimeWord(Regime regime) {
   switch (regime) {
     case Regime::Laminar:
@@ -68,7 +74,7 @@ ReynoldsLine WithNumber(double reynolds, Gas gas, const std::string& pressure, d
   try {
     RoundDigits(reynolds, shown, kShownDigits);
   } catch (const CalcError&) {
-    return WithoutNumber("außerhalb des Zahlenbereichs");
+    return OutOfRange();
   }
   // The regime of the number shown, so that the line agrees with itself at the boundaries.
   const Regime regime = RegimeOf(shown);
@@ -111,6 +117,7 @@ ReynoldsLine ReynoldsAfterRun(const FormView& form, Gas gas, char decimalSeparat
   const auto diameter = FieldNumber(form, Field::txtDurchmesser, decimalSeparator);
   if (!diameter || *diameter <= 0) return WithoutNumber("Rohrinnendurchmesser fehlt");
   const ConditionsAfterRun after = ConditionsOf(form, gas, gasState, decimalSeparator);
+  if (after.outOfRange) return OutOfRange();
   if (!after.conditions) return WithoutNumber(after.missing);
   const GasConditions& c = *after.conditions;
   const auto operatingVelocity = FieldNumber(form, Field::txtvbm, decimalSeparator);

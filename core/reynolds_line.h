@@ -17,6 +17,8 @@ struct ReynoldsLine {
   // "Übergangsbereich"); without a number, the regime says why ("Rohrinnendurchmesser fehlt").
   std::optional<double> reynolds = std::nullopt;
   std::string regime = {};
+  // The number leaves the range of numbers the program shows: a run ends with a message on it.
+  bool outOfRange = false;
 };
 
 // Reads the fields as the run left them: the diameter, the operating mean velocity with the

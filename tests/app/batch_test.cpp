@@ -49,20 +49,42 @@ TEST(Batch, AddsResultsAndMessagesToEveryRowAndGoesOnAfterARefusedOne) {
             "Ergebnis mittlere Betriebsgeschwindigkeit;Ergebnis Betriebsvolumenstrom;"
             "Ergebnis punktuelle Normgeschwindigkeit;Ergebnis mittlere Normgeschwindigkeit;"
             "Ergebnis Normvolumenstrom;Ergebnis Profilfaktor;Reynolds-Zahl;Strömungsform;"
+            "Dichte im Betriebszustand [kg/m³];Dichte im Normzustand [kg/m³];Massenstrom [kg/h];"
             "Meldungen");
-  // The typical point: every quantity on both sides, Re as the status line shows it.
+  // The typical point: every quantity on both sides, Re as the status line shows it, the
+  // densities of air (p M / (R T), M = 28.964 g/mol) and the mass flow with every correction off.
   EXPECT_EQ(lines[1],
             "FT-101;5;100;3;20;PW25;5;4,245;120,02455;13,797269;11,713881;331,20218;"
-            "0,849;83400;turbulent;");
+            "0,849;83400;turbulent;3,5649686;1,291911;427,88375;");
   // A warning leaves the results; the quoted cell comes back quoted.
   EXPECT_TRUE(lines[2].starts_with("\"FT-102; \"\"heiß\"\"\";2,5;80;1,5;600;;2,5;")) << lines[2];
-  EXPECT_TRUE(lines[2].ends_with(std::string(";Übergangsbereich;") + messages::kM3Temperature))
+  EXPECT_TRUE(lines[2].ends_with(std::string(";Übergangsbereich;0,59844846;1,291911;21,848049;") +
+                                 messages::kM3Temperature))
       << lines[2];
   // Refused: the inputs, no results, the message.
-  EXPECT_EQ(lines[3], std::string("FT-103;5;0;3;20;;;;;;;;;;;") + messages::kOnlyPositive);
+  EXPECT_EQ(lines[3], std::string("FT-103;5;0;3;20;;;;;;;;;;;;;;") + messages::kOnlyPositive);
   EXPECT_EQ(lines[4],
-            "FT-104;5;100;3;20;PW99;;;;;;;;;;„Sensor“: „PW99“ gibt es nicht (möglich: "
+            "FT-104;5;100;3;20;PW99;;;;;;;;;;;;;„Sensor“: „PW99“ gibt es nicht (möglich: "
             "PW16, PW18, PW25, PW30, WX, HD10, HD20).");
+}
+
+// A row whose results leave the range of numbers gets the run's message, no results and no text
+// in a results column, and the batch ends with status 1.
+TEST(Batch, ResultsBeyondTheRangeOfNumbersAreAMessageOfTheRow) {
+  const BatchOutcome outcome = RunBatch(
+      "Messstelle;punktuelle Betriebsgeschwindigkeit;Rohrinnendurchmesser;Betriebsdruck;"
+      "Betriebstemperatur;Sensor\n"
+      "FT-114;5;1e200;3;20;PW25\n"
+      "FT-111;1e308;100;3;20;PW25\n",
+      kGerman);
+  EXPECT_EQ(outcome.status, kBatchWithMessages);
+  const std::vector<std::string> lines = Lines(outcome.output);
+  ASSERT_EQ(lines.size(), 3u);
+  // Before: the volume flows empty beside "9,43E+202;turbulent", and "außerhalb des
+  // Zahlenbereichs" as the flow regime, both with status 0.
+  EXPECT_EQ(lines[1], std::string("FT-114;5;1e200;3;20;PW25;;;;;;;;;;;;;") + messages::kOutOfRange);
+  EXPECT_EQ(lines[2],
+            std::string("FT-111;1e308;100;3;20;PW25;;;;;;;;;;;;;") + messages::kOutOfRange);
 }
 
 // The same table as an English spreadsheet writes it gives the same results, with points.
@@ -129,7 +151,7 @@ TEST(Batch, ATableWithoutMessagesEndsWithStatusZero) {
   // PW25's profile factor at 50 mm; without the standard conditions' velocity Re says what is
   // missing.
   EXPECT_EQ(Lines(outcome.output)[1],
-            "2.5,50,3.4013605,2.5,17.671459,,,,0.735,,mittlere Normgeschwindigkeit fehlt,");
+            "2.5,50,3.4013605,2.5,17.671459,,,,0.735,,mittlere Normgeschwindigkeit fehlt,,,,");
 }
 
 TEST(Batch, RowsWithInputsTheWindowWouldNotTakeGetMessages) {

@@ -89,7 +89,7 @@ elseif(CASE STREQUAL "batch_german_output")
   set(expected_stderr "^$")
   string(CONCAT expected_output "^Messstelle;punktuelle Betriebsgeschwindigkeit;[^\n]*\n"
                 "A;2,5;50;2,5;1,8375;[^\n]*\n"
-                "B;2,5;0;;;;;;;;;;Bitte nur positive Zahlenwerte eingeben!\n$")
+                "B;2,5;0;;;;;;;;;;;;;Bitte nur positive Zahlenwerte eingeben!\n$")
 elseif(CASE STREQUAL "batch_json")
   file(WRITE "${WORK}/in.csv" "Rohrinnendurchmesser\t mittlere Betriebsgeschwindigkeit\n50\t1\n")
   set(arguments --batch "${WORK}/in.csv" --format json --delimiter tab --decimal .)

@@ -21,6 +21,7 @@ const std::string kM2 = messages::kM2NoDiameter;
 const std::string kM3 = messages::kM3Temperature;
 const std::string kM4 = messages::kM4Pressure;
 const std::string kTooLarge = messages::kSensorTooLarge;
+const std::string kOutOfRange = messages::kOutOfRange;
 
 class RunTest : public ::testing::Test {
  protected:
@@ -335,11 +336,11 @@ TEST_F(RunTest, NoResultOfAnEarlierRunStays) {
        "the standard fields kept",
        {},
        {{F::txtVb, "14,137167"}, {F::txtvnp, ""}, {F::txtVn, ""}}},
-      // A result that cannot be rounded stays empty.
+      // A result that cannot be rounded stays empty, and the run says why.
       {true,
        {{F::txtProfilfaktor, "1E-5"}, {F::txtvbp, "1,234567891E-300"}},
-       "txtvbm 1,23456789999811E-305",
-       {},
+       "txtvbm 1,23456789999811E-305, then empty without a word",
+       {kOutOfRange},
        {{F::txtvbp, "1,234567891E-300"}, {F::txtvbm, ""}}},
       // A run that ends early keeps the lead's text and drops the results of the earlier run.
       {true,
@@ -358,6 +359,57 @@ TEST_F(RunTest, NoResultOfAnEarlierRunStays) {
   for (RunCase c : cases) {
     for (const auto& [field, text] : stale) c.input.emplace(field, text);
     RunFresh(c);
+  }
+}
+
+// A result beyond the range of numbers, above or below, in the derivation or among the values
+// shown beside the fields (the Reynolds number, the densities), gets its notice and ends the run;
+// what was written before stays.
+TEST_F(RunTest, AResultBeyondTheRangeOfNumbersGetsItsNoticeAndEndsTheRun) {
+  const Texts operating = {{F::txtBetriebsdruck, "3"}, {F::txtBetriebstemperatur, "20"}};
+  const auto with = [](Texts texts, const Texts& more) {
+    texts.insert(more.begin(), more.end());
+    return texts;
+  };
+  const RunCase cases[] = {
+      {false,
+       with({{F::txtvbp, "5"}, {F::txtDurchmesser, "1e200"}}, operating),
+       "the volume flows and standard values empty, Re 9,43E+202",
+       {kOutOfRange},
+       {{F::txtDurchmesser, "1E+200"},
+        {F::txtvbm, "4,8"},
+        {F::txtVb, ""},
+        {F::txtvnp, ""},
+        {F::txtVn, ""}}},
+      {false,
+       with({{F::txtvbp, "1e308"}, {F::txtDurchmesser, "100"}}, operating),
+       "the volume flows empty, Re out of range",
+       {kOutOfRange},
+       {{F::txtvbp, "1E+308"}, {F::txtvbm, "8,49E+307"}, {F::txtVb, ""}, {F::txtvnp, ""}}},
+      // Every field within the range; the Reynolds number at the standard state beyond it.
+      {true,
+       {{F::txtProfilfaktor, "0,8"},
+        {F::txtvnm, "1"},
+        {F::txtDurchmesser, "10000"},
+        {F::txtNormdruck, "1e303"}},
+       "Re out of range in the status line",
+       {kOutOfRange},
+       {{F::txtvnp, "1,25"}, {F::txtVn, "282743,34"}}},
+      // The densities beyond the range while every field is within it (no diameter, so no
+      // Reynolds number).
+      {true,
+       {{F::txtProfilfaktor, "0,8"},
+        {F::txtvbm, "1"},
+        {F::txtBetriebsdruck, "1e304"},
+        {F::txtBetriebstemperatur, "20"},
+        {F::txtNormdruck, "1e304"}},
+       "densities of –",
+       {kOutOfRange},
+       {{F::txtvbp, "1,25"}}},
+  };
+  for (const RunCase& c : cases) {
+    RunFresh(c);
+    EXPECT_TRUE(calc.Refused()) << c.before;
   }
 }
 

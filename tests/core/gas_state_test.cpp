@@ -315,5 +315,30 @@ TEST_F(GasStateTest, TheLineNamesEveryCorrectionAndAfterARunTheMassFlowAndDensit
   }
 }
 
+// With every correction off the line, the copy and the record still give the mass flow and both
+// densities, of the ideal gas from its molar mass; the conversion is the ideal-gas ratio.
+TEST_F(GasStateTest, WithEveryCorrectionOffTheIdealGasGivesTheMassFlowAndDensities) {
+  StandardFlow(Gas::Luft, GasState{}, {"3", "20", "1,013", "0"});
+  form.SetDigitsPosition(8);
+  // p M / (R T) with M = 28.964 g/mol: 3 bar and 20 °C 3.5649686 kg/m3, 1.013 bar and 0 °C
+  // 1.2919110 kg/m3; 100 m3/h of it 356.49686 kg/h.
+  const GasStateLine line = GasStateAfterRun(form, Gas::Luft, GasState{}, ',');
+  EXPECT_EQ(line.corrections, "");
+  EXPECT_EQ(line.flow, "Massenstrom 356,49686 kg/h; ρ_b = 3,5649686 kg/m³, ρ_n = 1,291911 kg/m³");
+
+  std::vector<std::string> rows;
+  for (const GasStateValue& value : GasStateValues(form, Gas::Luft, GasState{}, ',')) {
+    EXPECT_TRUE(value.calculated) << value.label;
+    rows.push_back(value.label + " " + value.value + " " + value.unit);
+  }
+  EXPECT_EQ(rows, (std::vector<std::string>{"Dichte im Betriebszustand 3,5649686 kg/m³",
+                                            "Dichte im Normzustand 1,291911 kg/m³",
+                                            "Massenstrom 356,49686 kg/h"}));
+  // The gas is named with the Reynolds number, not among the gas state's lines.
+  for (const GasStateValue& value : GasStateValues(form, Gas::Luft, Humid(50), ',')) {
+    EXPECT_NE(value.label, "Gas");
+  }
+}
+
 }  // namespace
 }  // namespace rivantix

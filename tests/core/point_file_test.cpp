@@ -330,12 +330,17 @@ TEST(PointFile, ChangedResultsNameEachValueThatCameOutDifferently) {
   const PointResults now{
       {{"Profilfaktor", "0,834"}, {"Reynolds-Zahl", "83400"}, {"Massenstrom [kg/h]", "12"}}};
   const std::vector<ResultChange> changes = ChangedResults(saved, now);
-  ASSERT_EQ(changes.size(), 2u);
+  // The mass flow the saved results lack (an older release showed none) differs from nothing; a
+  // value saved and gone now does.
+  ASSERT_EQ(changes.size(), 1u);
   EXPECT_EQ(changes[0].name, "Profilfaktor");
   EXPECT_EQ(changes[0].before, "0,833");
   EXPECT_EQ(changes[0].now, "0,834");
-  EXPECT_EQ(changes[1].name, "Massenstrom [kg/h]");
-  EXPECT_EQ(changes[1].before, "");
+  const std::vector<ResultChange> gone = ChangedResults(now, saved);
+  ASSERT_EQ(gone.size(), 2u);
+  EXPECT_EQ(gone[1].name, "Massenstrom [kg/h]");
+  EXPECT_EQ(gone[1].before, "12");
+  EXPECT_EQ(gone[1].now, "");
   EXPECT_TRUE(ChangedResults(saved, saved).empty());
 }
 

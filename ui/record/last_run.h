@@ -48,9 +48,10 @@ class LastRun {
 
   // Whether a field's text, an option or the digits setting differs from the end of the run.
   bool ChangedIn(const FormView& form) const { return !fields_.SameAs(form); }
-  // The same, or the gas state differs from the run's, or with a correction in force the gas.
+  // The same, or the gas state or the gas differs from the run's (the densities and the mass flow
+  // are the gas's).
   bool ChangedIn(const FormView& form, Gas gas, const GasState& state) const {
-    return ChangedIn(form) || state != gasState_ || (!state.AllOff() && gas != gas_);
+    return ChangedIn(form) || state != gasState_ || gas != gas_;
   }
 
  private:

@@ -158,12 +158,10 @@ QString RecordHtml(const RecordInput& input) {
           : ReynoldsAfterRun(input.run.Fields(), input.gas, input.decimalSeparator, state);
   html += Heading("Strömung") + "<table>\n" + Line("Gas", DataOf(input.gas).name) +
           Line("Reynolds-Zahl und Strömungsform", QString::fromStdString(reynolds.text));
-  if (!state.AllOff()) {
-    const GasStateLine line =
-        GasStateAfterRun(input.run.Fields(), input.run.GasOfRun(), state, input.decimalSeparator);
-    html += Line("Gaszustand", QString::fromStdString(line.corrections)) +
-            Line("Massenstrom und Dichten", QString::fromStdString(line.flow));
-  }
+  const GasStateLine line =
+      GasStateAfterRun(input.run.Fields(), input.run.GasOfRun(), state, input.decimalSeparator);
+  if (!state.AllOff()) html += Line("Gaszustand", QString::fromStdString(line.corrections));
+  html += Line("Massenstrom und Dichten", QString::fromStdString(line.flow));
   html += "</table>\n";
   html += Heading("Meldungen der Rechnung") + Messages(input);
   html += Heading("Grundlagen") + "<table>\n" + Constants(input) + "</table>\n";

@@ -209,6 +209,7 @@ void FrmRivantix::BindFormEvents() {
     handlers_->cmdPurgeAll_Click();
     lineShowsRun_ = false;
     status_->Clear();
+    ShowGasState();
   });
   connect(form_->ExitCommand(), &QPushButton::clicked, this, [this] { Exit(); });
 }
@@ -238,11 +239,11 @@ void FrmRivantix::ShowReynolds() {
 }
 
 // The corrections in force; with their values, the mass flow and the densities while the gas and
-// the gas state are still those of the last run.
+// the gas state are still those of the last run and "Löschen" has not emptied the form since.
 void FrmRivantix::ShowGasState() {
   const Gas gas = menu_->ChosenGas();
-  const bool asInTheRun =
-      lastRun_.Exists() && lastRun_.GasStateOfRun() == gasState_ && lastRun_.GasOfRun() == gas;
+  const bool asInTheRun = lineShowsRun_ && lastRun_.Exists() &&
+                          lastRun_.GasStateOfRun() == gasState_ && lastRun_.GasOfRun() == gas;
   gasStateBar_->ShowLine(asInTheRun
                              ? GasStateAfterRun(lastRun_.Fields(), gas, gasState_, separator_)
                              : GasStateBeforeRun(gas, gasState_, separator_));

@@ -93,7 +93,8 @@ class FrmRivantix : public QWidget {
   PfChartWindow* chart_ = nullptr;
   PipeDialog* pipeDialog_ = nullptr;
   LastRun lastRun_;
-  // Whether the status line describes the last run: from a run until "Löschen".
+  // Whether the status line and the mass flow's line describe the last run: from a run until
+  // "Löschen".
   bool lineShowsRun_ = false;
   GasState gasState_;
   RememberedPipe pipe_;

@@ -50,7 +50,7 @@ GasStateBar::GasStateBar(QWidget* parent)
 void GasStateBar::ShowLine(const GasStateLine& line) {
   SetRow(*corrections_, line.corrections);
   SetRow(*flow_, line.flow);
-  setVisible(!line.corrections.empty());
+  setVisible(!line.corrections.empty() || !line.flow.empty());
 }
 
 QString GasStateBar::Corrections() const {

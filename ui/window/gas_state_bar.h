@@ -9,8 +9,8 @@ class QLabel;
 namespace rivantix {
 
 // The line under the form that names every correction of the gas state in force and, after a
-// run, the mass flow and the densities. Hidden while every correction is off, so that the window
-// looks as it always did.
+// run, the mass flow and the densities (with every correction off those of the ideal gas). Hidden
+// while it has nothing to say: every correction off and no run's values.
 class GasStateBar : public QWidget {
  public:
   explicit GasStateBar(QWidget* parent);

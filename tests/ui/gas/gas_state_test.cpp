@@ -113,11 +113,12 @@ TEST_P(GasStateTest, TheDialogSetsTheCaptionTheLineTheCopyAndTheRecord) {
         N("Dichte im Betriebszustand\t6,715\tkg/m³"), N("Massenstrom\t671,5\tkg/h")}) {
     EXPECT_TRUE(copy.contains(line + "\n")) << line.toStdString() << "\nin: " << copy.toStdString();
   }
+  EXPECT_EQ(copy.count("\nGas\tMethan\t\n"), 1) << copy.toStdString();
 
   const QString record = RecordText();
   for (const QString& part :
        {N("Betriebsdruck 9,059427 bar ü Eingabe"), N("Realgasfaktor Z_b 0,98170 - berechnet"),
-        N("Massenstrom 671,5 kg/h berechnet"), QString("Gas Methan Einstellung"),
+        N("Massenstrom 671,5 kg/h berechnet"), QString("Gas: Methan"),
         N("Gaszustand: Überdruck + 954,6 hPa (500 m)")}) {
     EXPECT_TRUE(record.contains(part)) << part.toStdString() << "\nin: " << record.toStdString();
   }
@@ -140,6 +141,20 @@ TEST_P(GasStateTest, TheDialogSetsTheCaptionTheLineTheCopyAndTheRecord) {
   PressOk();
   EXPECT_FALSE(Find("gasStateLine")->isVisible());
   EXPECT_EQ(Find<QLabel>("lblBetriebsdruck")->text(), "Betriebsdruck [bar abs.]");
+  // A run with everything off gives the ideal gas's mass flow and densities (nitrogen, p M / (R T)
+  // with M = 28.0134 g/mol: 10.412 kg/m3 at 9.059427 bar and 20 °C, 1.2495 kg/m3 at 1.013 bar
+  // and 0 °C), and no corrections.
+  Click(Find("cmdBerechnen"));
+  EXPECT_TRUE(Find("gasStateLine")->isVisible());
+  EXPECT_FALSE(Find("lblGaszustand")->isVisible());
+  EXPECT_EQ(Line("lblMassenstrom"),
+            N("Massenstrom 1 041 kg/h; ρ_b = 10,41 kg/m³, ρ_n = 1,25 kg/m³"));
+  // "Löschen" empties the form and, as the status line, the run's values with it.
+  Click(Find("cmdPurgeAll"));
+  EXPECT_FALSE(Find("gasStateLine")->isVisible());
+  Command("Luft")->trigger();
+  Command("Stickstoff")->trigger();  // the run's gas again
+  EXPECT_FALSE(Find("gasStateLine")->isVisible());
 }
 
 TEST_P(GasStateTest, BadSettingsGetTheirMessageAndTheDialogStaysOpen) {

@@ -41,6 +41,10 @@ TEST_F(CopyValuesTest, PutsEveryFieldWithItsUnitOnTheClipboardAsTheWindowShowsIt
       "Normtemperatur\t0\t°C",
       "Normzustand\t1,013 bar, 0 °C (eigene Angabe)\t",
       "Signifikante Stellen\t8\t",
+      // With every correction off, of the ideal gas: p M / (R T) with M = 28.964 g/mol.
+      "Dichte im Betriebszustand\t3,5649686\tkg/m³",
+      "Dichte im Normzustand\t1,291911\tkg/m³",
+      "Massenstrom\t427,88375\tkg/h",
       "Gas\tLuft\t",
       "Reynolds-Zahl\t83400\t-",
       "Strömungsform\tturbulent\t",
@@ -63,7 +67,7 @@ TEST_F(CopyValuesTest, FollowsTheRegionalSettingsTheUnitsTheDigitsAndTheProfileF
   window->Menus()->setFocus();  // the command works wherever the focus is
   Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   QStringList lines = ClipboardLines();
-  ASSERT_EQ(lines.size(), 19);
+  ASSERT_EQ(lines.size(), 22);
   EXPECT_EQ(lines.takeFirst(), "Eingaben nach der letzten Rechnung geändert");
   EXPECT_EQ(lines[0], "punktuelle Betriebsgeschwindigkeit\t5\tm/s");
   EXPECT_EQ(lines[2], "Betriebsvolumenstrom\t" + Text("txtVb") + "\tl/min");
@@ -74,12 +78,15 @@ TEST_F(CopyValuesTest, FollowsTheRegionalSettingsTheUnitsTheDigitsAndTheProfileF
   EXPECT_EQ(lines[13], "Normzustand\t1.013 bar, 0 °C (eigene Angabe)\t");
   EXPECT_EQ(lines[14], "Signifikante Stellen\t7\t");
   // The Reynolds number of the values as they are now: 4.245 m/s, 100 mm, 3 bar, 20 °C.
-  EXPECT_EQ(lines[16], "Reynolds-Zahl\t83400\t-");
+  // The mass flow of the volume flow now in l/min, to 7 digits: 2000.409 l/min of air at
+  // 3.5649686 kg/m3.
+  EXPECT_EQ(lines[17], "Massenstrom\t427.8838\tkg/h");
+  EXPECT_EQ(lines[19], "Reynolds-Zahl\t83400\t-");
 
   Command("Helium")->trigger();
   Box("txtDurchmesser")->clear();
   Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(ClipboardLines().mid(16), QStringList({"Gas\tHelium\t", "Reynolds-Zahl\t\t-",
+  EXPECT_EQ(ClipboardLines().mid(19), QStringList({"Gas\tHelium\t", "Reynolds-Zahl\t\t-",
                                                    "Strömungsform\tRohrinnendurchmesser fehlt\t"}));
   EXPECT_TRUE(ClipboardHtml().contains("<td>Betriebsvolumenstrom</td><td>" + Text("txtVb") +
                                        "</td><td>l/min</td>"));

@@ -71,6 +71,10 @@ TEST_F(RecordTest, ShowsEveryInputResultAndUnitOfTheLastRun) {
            "Normdruck 1,013 bar abs.",
            "Normtemperatur 0 °C",
            "Signifikante Stellen 8",
+           "Dichte im Betriebszustand 3,5649686 kg/m³ berechnet",
+           "Massenstrom 427,88375 kg/h berechnet",
+           "Massenstrom und Dichten: Massenstrom 427,88375 kg/h; ρ_b = 3,5649686 kg/m³, ρ_n = "
+           "1,291911 kg/m³",
            "Normzustand: 1,013 bar, 0 °C (eigene Angabe)",
            "Profilfaktor: Sensor PW25, aus Tabelle",
            "Grenzen des Sensors: -40 bis 550 °C, höchstens 11 bar",
@@ -382,8 +386,9 @@ TEST_F(RecordTest, ListsTheMessagesOfTheRunInOrder) {
   watchdog.Expect(QMessageBox::Ok);
   Click(Find("cmdBerechnen"));
   const QString text = Record();
-  EXPECT_TRUE(
-      text.contains(QString("1. %1 2. %2").arg(messages::kM3Temperature, messages::kM4Pressure)))
+  // In order, wherever the page breaks their lines ("++00" may end a line after its first "+").
+  EXPECT_TRUE(QString(text).remove(' ').contains(
+      QString("1. %1 2. %2").arg(messages::kM3Temperature, messages::kM4Pressure).remove(' ')))
       << text.toStdString();
   EXPECT_TRUE(text.contains("Temperatur außerhalb, Druck außerhalb der Grenzen"));
 }

@@ -5,6 +5,7 @@
 
 #include "core/calculation.h"
 #include "core/memory_form.h"
+#include "core/messages.h"
 #include "core/sensor_options.h"
 #include "tests/ui/support/menu_fixture.h"
 #include "ui/form/form_design.h"
@@ -119,27 +120,51 @@ TEST_F(StatusLineTest, NamesWhatIsMissingAndLeavesTheRunsMessagesAlone) {
 
 // A run that stopped at a value it could not use says so, whatever else would be missing.
 TEST_F(StatusLineTest, SaysWhenTheRunStoppedAtAValue) {
-  const std::pair<Request, int> requests[] = {
+  struct Case {
+    Request request;
+    int notices;
+    std::string lastNotice;
+  };
+  const Case cases[] = {
       // Entry mode without a profile factor.
-      {{{{Field::txtvbm, "2"}}, {"optPfEingabe"}}, 1},
+      {{{{Field::txtvbm, "2"}}, {"optPfEingabe"}}, 1, messages::kM1NoProfileFactor},
       // A refused operating pressure, after the operating side was derived.
       {{{{Field::txtvbp, "5"},
          {Field::txtDurchmesser, "100"},
          {Field::txtBetriebsdruck, "-3"},
          {Field::txtBetriebstemperatur, "20"}},
         {}},
-       1},
+       1,
+       messages::kOnlyPositive},
       // A temperature at absolute zero, below the sensor's limit too.
       {{{{Field::txtvbp, "5"},
          {Field::txtDurchmesser, "100"},
          {Field::txtBetriebsdruck, "3"},
          {Field::txtBetriebstemperatur, "-273,15"}},
         {}},
-       2},
+       2,
+       messages::M5TemperatureAboveAbsoluteZero(',')},
+      // Results beyond the range of numbers: a diameter of 1e200 (the volume flows), and a point
+      // velocity of 1e308 (the volume flows and the Reynolds number), once empty without a word.
+      {{{{Field::txtvbp, "5"},
+         {Field::txtDurchmesser, "1e200"},
+         {Field::txtBetriebsdruck, "3"},
+         {Field::txtBetriebstemperatur, "20"}},
+        {}},
+       1,
+       messages::kOutOfRange},
+      {{{{Field::txtvbp, "1e308"},
+         {Field::txtDurchmesser, "100"},
+         {Field::txtBetriebsdruck, "3"},
+         {Field::txtBetriebstemperatur, "20"}},
+        {}},
+       1,
+       messages::kOutOfRange},
   };
-  for (const auto& [request, notices] : requests) {
+  for (const Case& c : cases) {
     Open(QLocale(QLocale::German, QLocale::Germany));
-    RunAndCompare(request, notices);
+    RunAndCompare(c.request, c.notices);
+    EXPECT_EQ(watchdog.SeenTexts().last(), QString::fromStdString(c.lastNotice));
     EXPECT_EQ(Line()->text(), "Reynolds-Zahl: keine, die Rechnung endete mit einer Meldung");
     EXPECT_FALSE(Find("imgReynoldsWarnung")->isVisible());
   }
