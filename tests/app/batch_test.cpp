@@ -218,7 +218,7 @@ TEST(Batch, TextsAreRefusedAsAPointFileRefusesThem) {
 TEST(Batch, ShortAndLongRowsAlikeAndAHeaderEndingWithADelimiter) {
   const std::string results =
       "3,4013605;2,5;17,671459;;;;0,735;;mittlere "
-      "Normgeschwindigkeit fehlt;";
+      "Normgeschwindigkeit fehlt;;;;";
   const BatchOutcome plain = RunBatch(
       "mittlere Betriebsgeschwindigkeit;Rohrinnendurchmesser\n2,5;50\n2,5\n2,5;50;1\n2,5;50;\n",
       kGerman);
@@ -226,9 +226,9 @@ TEST(Batch, ShortAndLongRowsAlikeAndAHeaderEndingWithADelimiter) {
   const std::vector<std::string> lines = Lines(plain.output);
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[1], "2,5;50;" + results);
-  EXPECT_EQ(lines[2], "2,5;;;;;;;;;;;Die Zeile hat 1 Werte, die Kopfzeile 2 Spalten.");
-  EXPECT_EQ(lines[3], "2,5;50;;;;;;;;;;Die Zeile hat 3 Werte, die Kopfzeile 2 Spalten.");
-  EXPECT_EQ(lines[4], "2,5;50;;;;;;;;;;Die Zeile hat 3 Werte, die Kopfzeile 2 Spalten.");
+  EXPECT_EQ(lines[2], "2,5;;;;;;;;;;;;;;Die Zeile hat 1 Werte, die Kopfzeile 2 Spalten.");
+  EXPECT_EQ(lines[3], "2,5;50;;;;;;;;;;;;;Die Zeile hat 3 Werte, die Kopfzeile 2 Spalten.");
+  EXPECT_EQ(lines[4], "2,5;50;;;;;;;;;;;;;Die Zeile hat 3 Werte, die Kopfzeile 2 Spalten.");
 
   const BatchOutcome trailing = RunBatch(
       "mittlere Betriebsgeschwindigkeit;Rohrinnendurchmesser;\n2,5;50;\n2,5;50\n2,5;50;1\n",
@@ -238,7 +238,7 @@ TEST(Batch, ShortAndLongRowsAlikeAndAHeaderEndingWithADelimiter) {
   EXPECT_EQ(trailingLines[0], lines[0]);
   EXPECT_EQ(trailingLines[1], "2,5;50;" + results);
   EXPECT_EQ(trailingLines[2], "2,5;50;" + results);
-  EXPECT_EQ(trailingLines[3], "2,5;50;;;;;;;;;;Die Zeile hat 3 Werte, die Kopfzeile 2 Spalten.");
+  EXPECT_EQ(trailingLines[3], "2,5;50;;;;;;;;;;;;;Die Zeile hat 3 Werte, die Kopfzeile 2 Spalten.");
 }
 
 // The batch's output is a table it reads: its result columns are recognised and left out, so
@@ -290,7 +290,7 @@ TEST(Batch, ReadsWhatSpreadsheetsWrite) {
   const std::vector<std::string> lines = Lines(RunBatch(table, kGerman).output);
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1],
-            "FT-101;1;50;1,3605442;1;7,0685835;;;;0,735;;mittlere Normgeschwindigkeit fehlt;");
+            "FT-101;1;50;1,3605442;1;7,0685835;;;;0,735;;mittlere Normgeschwindigkeit fehlt;;;;");
   EXPECT_TRUE(lines[2].starts_with("\"Zeile; 1\nZeile 2\";1;50;;")) << lines[2];
   EXPECT_TRUE(
       lines[2].ends_with("„Messstelle“ enthält ein Steuerzeichen (etwa einen "
