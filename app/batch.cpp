@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/measuring_point.h"
-#include "core/number_text.h"
-#include "core/point_run.h"
+#include "core/number/number_text.h"
+#include "core/point/measuring_point.h"
+#include "core/point/point_run.h"
 
 namespace rivantix {
 namespace {

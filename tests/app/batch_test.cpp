@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/messages.h"
+#include "core/form/messages.h"
 
 namespace rivantix {
 namespace {
