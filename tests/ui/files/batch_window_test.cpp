@@ -12,7 +12,7 @@
 #include <optional>
 #include <sstream>
 
-#include "app/batch.h"
+#include "app/batch/batch.h"
 #include "core/number/number_text.h"
 #include "core/point/measuring_point.h"
 #include "tests/ui/support/menu_fixture.h"

@@ -1,4 +1,4 @@
-#include "app/batch_files.h"
+#include "app/batch/batch_files.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
 // The batch mode's table: one point per row, the results and messages added, refused rows kept
 // with their messages, both spreadsheet conventions, JSON, its own output read again, and the
 // tables it cannot read.
-#include "app/batch.h"
+#include "app/batch/batch.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
