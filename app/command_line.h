@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/batch.h"
+#include "app/batch/batch.h"
 #include "app/console_text.h"
 
 class QCoreApplication;

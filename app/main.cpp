@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/application_identity.h"
-#include "app/batch_files.h"
+#include "app/batch/batch_files.h"
 #include "app/command_line.h"
 #include "app/console_text.h"
 #include "app/display.h"

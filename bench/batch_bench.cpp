@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/batch.h"
+#include "app/batch/batch.h"
 
 extern char** environ;
 

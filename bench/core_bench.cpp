@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
-#include "core/calculation.h"
-#include "core/memory_form.h"
-#include "core/number_text.h"
+#include "core/form/memory_form.h"
+#include "core/number/number_text.h"
+#include "core/run/calculation.h"
 #include "physics/real_gas.h"
 
 namespace rivantix {

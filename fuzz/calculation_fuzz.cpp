@@ -25,12 +25,12 @@
 #include <optional>
 #include <string>
 
-#include "core/calc_error.h"
-#include "core/calculation.h"
-#include "core/form.h"
-#include "core/gas_state.h"
-#include "core/memory_form.h"
-#include "core/number_text.h"
+#include "core/form/form.h"
+#include "core/form/memory_form.h"
+#include "core/gas/gas_state.h"
+#include "core/number/calc_error.h"
+#include "core/number/number_text.h"
+#include "core/run/calculation.h"
 #include "fuzz/fuzz_check.h"
 #include "tests/sensors/design_tables.h"
 

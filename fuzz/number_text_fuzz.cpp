@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/calc_error.h"
-#include "core/number_text.h"
+#include "core/number/calc_error.h"
+#include "core/number/number_text.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

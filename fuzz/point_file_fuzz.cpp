@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/point_file.h"
-#include "core/point_run.h"
-#include "core/point_text.h"
+#include "core/point/point_file.h"
+#include "core/point/point_run.h"
+#include "core/point/point_text.h"
 #include "fuzz/fuzz_check.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "core/form.h"
+#include "core/form/form.h"
 
 namespace rivantix {
 

@@ -47,8 +47,8 @@
 #include <string>
 #include <vector>
 
-#include "core/number_text.h"
-#include "core/point_file.h"
+#include "core/number/number_text.h"
+#include "core/point/point_file.h"
 #include "ui/files/point_file_commands.h"
 #include "ui/form/form_area.h"
 #include "ui/form/form_design.h"

@@ -1,7 +1,7 @@
 #include "ui/chart/chart_state_of.h"
 
-#include "core/field_number.h"
-#include "core/sensor_options.h"
+#include "core/form/field_number.h"
+#include "core/form/sensor_options.h"
 
 namespace rivantix {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/form.h"
+#include "core/form/form.h"
 #include "ui/chart/pf_chart_state.h"
 
 namespace rivantix {

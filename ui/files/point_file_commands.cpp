@@ -10,7 +10,7 @@
 #include <QSettings>
 #include <utility>
 
-#include "core/point_file.h"
+#include "core/point/point_file.h"
 #include "core/version.h"
 #include "ui/files/documents_folder.h"
 #include "ui/files/offered_file_name.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/measuring_point.h"
+#include "core/point/measuring_point.h"
 
 class QMenu;
 class QWidget;

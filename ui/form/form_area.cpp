@@ -9,8 +9,8 @@
 #include <QScrollBar>
 #include <string_view>
 
-#include "core/fixed_texts.h"
-#include "core/sensor_options.h"
+#include "core/form/fixed_texts.h"
+#include "core/form/sensor_options.h"
 #include "ui/form/form_design.h"
 #include "ui/form/twips.h"
 #include "ui/widgets/connector_line.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "core/form.h"
+#include "core/form/form.h"
 
 class QGroupBox;
 class QPushButton;

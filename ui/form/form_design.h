@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/form.h"
+#include "core/form/form.h"
 #include "core/version.h"
 
 // The controls of the window frmRivantix: names, captions, tool tips, places and sizes. Places are

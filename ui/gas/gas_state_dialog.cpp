@@ -15,8 +15,8 @@
 #include <optional>
 #include <utility>
 
-#include "core/messages.h"
-#include "core/number_text.h"
+#include "core/form/messages.h"
+#include "core/number/number_text.h"
 #include "ui/form/form_design.h"
 
 namespace rivantix {

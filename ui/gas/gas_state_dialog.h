@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "core/gas_state.h"
+#include "core/gas/gas_state.h"
 
 class QCheckBox;
 class QLabel;

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <optional>
 
-#include "core/number_text.h"
+#include "core/number/number_text.h"
 
 namespace rivantix {
 namespace {

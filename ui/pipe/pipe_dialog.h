@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "core/pipe_choice.h"
+#include "core/choice/pipe_choice.h"
 
 class QComboBox;
 class QFormLayout;

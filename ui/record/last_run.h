@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/form.h"
-#include "core/form_snapshot.h"
-#include "core/gas_state.h"
+#include "core/form/form.h"
+#include "core/form/form_snapshot.h"
+#include "core/gas/gas_state.h"
 
 namespace rivantix {
 

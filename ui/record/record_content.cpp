@@ -1,11 +1,11 @@
 #include "ui/record/record_content.h"
 
-#include "core/field_number.h"
-#include "core/gas_state_line.h"
-#include "core/number_text.h"
-#include "core/reference_states.h"
-#include "core/reynolds_line.h"
-#include "core/sensor_options.h"
+#include "core/choice/reference_states.h"
+#include "core/form/field_number.h"
+#include "core/form/sensor_options.h"
+#include "core/gas/gas_state_line.h"
+#include "core/gas/reynolds_line.h"
+#include "core/number/number_text.h"
 #include "physics/reynolds.h"
 #include "ui/record/value_table.h"
 

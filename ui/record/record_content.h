@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "core/measuring_point.h"
+#include "core/point/measuring_point.h"
 #include "core/version.h"
 #include "physics/gas.h"
 #include "ui/record/last_run.h"

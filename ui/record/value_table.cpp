@@ -2,9 +2,9 @@
 
 #include <QMimeData>
 
-#include "core/number_text.h"
-#include "core/reynolds_line.h"
-#include "core/sensor_options.h"
+#include "core/form/sensor_options.h"
+#include "core/gas/reynolds_line.h"
+#include "core/number/number_text.h"
 #include "ui/form/form_design.h"
 
 namespace rivantix {

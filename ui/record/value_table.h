@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/form.h"
-#include "core/gas_state_line.h"
+#include "core/form/form.h"
+#include "core/gas/gas_state_line.h"
 #include "physics/gas.h"
 
 class QMimeData;

@@ -14,12 +14,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/calculation.h"
-#include "core/form_handlers.h"
-#include "core/measuring_point.h"
-#include "core/reference_states.h"
-#include "core/reynolds_line.h"
-#include "core/sensor_options.h"
+#include "core/choice/reference_states.h"
+#include "core/form/form_handlers.h"
+#include "core/form/sensor_options.h"
+#include "core/gas/reynolds_line.h"
+#include "core/point/measuring_point.h"
+#include "core/run/calculation.h"
 #include "ui/chart/chart_state_of.h"
 #include "ui/chart/pf_chart_window.h"
 #include "ui/files/point_file_commands.h"

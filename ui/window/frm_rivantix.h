@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "core/gas_state.h"
-#include "core/pipe_choice.h"
+#include "core/choice/pipe_choice.h"
+#include "core/gas/gas_state.h"
 #include "ui/record/last_run.h"
 
 namespace rivantix {

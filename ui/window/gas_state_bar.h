@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "core/gas_state_line.h"
+#include "core/gas/gas_state_line.h"
 
 class QLabel;
 

@@ -3,7 +3,7 @@
 #include <QMenuBar>
 #include <functional>
 
-#include "core/reference_states.h"
+#include "core/choice/reference_states.h"
 #include "physics/gas.h"
 
 class QAction;

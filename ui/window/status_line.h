@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "core/reynolds_line.h"
+#include "core/gas/reynolds_line.h"
 
 class QLabel;
 class QTimer;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/form_snapshot.h"
-#include "core/memory_form.h"
+#include "core/form/form_snapshot.h"
+#include "core/form/memory_form.h"
 
 namespace rivantix {
 namespace {

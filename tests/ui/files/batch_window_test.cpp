@@ -12,9 +12,9 @@
 #include <optional>
 #include <sstream>
 
-#include "app/batch.h"
-#include "core/measuring_point.h"
-#include "core/number_text.h"
+#include "app/batch/batch.h"
+#include "core/number/number_text.h"
+#include "core/point/measuring_point.h"
 #include "tests/ui/support/menu_fixture.h"
 #include "ui/files/point_file_commands.h"
 

@@ -18,7 +18,7 @@
 #include <QWindow>
 #include <utility>
 
-#include "core/point_file.h"
+#include "core/point/point_file.h"
 #include "tests/ui/support/menu_fixture.h"
 #include "tests/ui/support/small_file_system.h"
 #include "ui/files/offered_file_name.h"

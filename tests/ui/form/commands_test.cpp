@@ -6,7 +6,7 @@
 #include <map>
 #include <utility>
 
-#include "core/messages.h"
+#include "core/form/messages.h"
 #include "tests/ui/support/window_fixture.h"
 
 namespace rivantix::test {

@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <QWindow>
 
-#include "core/messages.h"
+#include "core/form/messages.h"
 #include "tests/ui/support/window_fixture.h"
 
 namespace rivantix::test {

@@ -12,7 +12,7 @@
 #include <array>
 #include <vector>
 
-#include "core/messages.h"
+#include "core/form/messages.h"
 #include "tests/ui/support/window_fixture.h"
 
 namespace rivantix::test {

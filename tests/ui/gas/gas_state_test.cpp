@@ -11,7 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "core/messages.h"
+#include "core/form/messages.h"
 #include "tests/ui/support/menu_fixture.h"
 
 namespace rivantix::test {

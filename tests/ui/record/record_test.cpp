@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/calculation.h"
-#include "core/memory_form.h"
-#include "core/messages.h"
+#include "core/form/memory_form.h"
+#include "core/form/messages.h"
+#include "core/run/calculation.h"
 #include "tests/ui/support/menu_fixture.h"
 #include "tests/ui/support/small_file_system.h"
 #include "ui/chart/pf_chart_module.h"

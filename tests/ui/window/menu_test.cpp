@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "core/messages.h"
+#include "core/form/messages.h"
 #include "tests/ui/support/menu_fixture.h"
 #include "ui/window/help_window.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/calculation.h"
-#include "core/memory_form.h"
-#include "core/messages.h"
-#include "core/sensor_options.h"
+#include "core/form/memory_form.h"
+#include "core/form/messages.h"
+#include "core/form/sensor_options.h"
+#include "core/run/calculation.h"
 #include "tests/ui/support/menu_fixture.h"
 #include "ui/form/form_design.h"
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rivantix::batch {
+
+// A cell's text in the German quotes of the messages: „text“.
+inline std::string Quoted(std::string_view text) {
+  return "„" + std::string(text) + "“";
+}
+
+// A cell's text without the blanks and tabs around it.
+inline std::string Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+}
+
+}  // namespace rivantix::batch

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/form/form.h"
+
+namespace rivantix::batch {
+
+// What a column of the input holds.
+enum class Kind {
+  Field,
+  OperatingUnit,
+  StandardUnit,
+  ProfileFactorFrom,
+  Sensor,
+  Digits,
+  Leading,
+  Gas,
+  PressureAs,
+  AirPressureFrom,
+  AirPressure,
+  Altitude,
+  Humidity,
+  RealGas,
+  MeasuringPoint,
+  Remark,
+};
+
+struct ColumnKind {
+  Kind kind;
+  Field field = Field::txtvbp;  // for Kind::Field
+};
+
+struct NamedColumn {
+  std::string name;
+  ColumnKind column;
+};
+
+// Every column the batch reads, in the order of the help.
+const std::vector<NamedColumn>& KnownColumns();
+
+// The results the batch adds to a row, by their names: the gas state's values only where the table
+// sets a gas state.
+std::vector<std::string> ResultNames(bool gasState);
+
+// A column the batch adds to its output ("Ergebnis Profilfaktor", "Meldungen" ...).
+bool IsResultColumn(const std::string& name);
+
+bool IsGasStateColumn(Kind kind);
+
+}  // namespace rivantix::batch

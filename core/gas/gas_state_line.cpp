@@ -1,0 +1,188 @@
+#include "core/gas/gas_state_line.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/form/field_number.h"
+#include "core/number/calc_error.h"
+#include "core/number/number_text.h"
+#include "core/number/units.h"
+
+namespace rivantix {
+namespace {
+
+constexpr int kZDecimals = 5;
+
+std::string Decimals(double value, int decimals, char separator) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  std::string result = text;
+  for (char& c : result) {
+    if (c == '.') c = separator;
+  }
+  return result;
+}
+
+// A result with the run's significant digits, as the fields show results; none where it cannot be
+// rounded.
+std::optional<std::string> Rounded(double value, int digits, char separator) {
+  double rounded = 0;
+  try {
+    RoundDigits(value, rounded, digits);
+  } catch (const CalcError&) {
+    return std::nullopt;
+  }
+  return NumberToText(rounded, separator);
+}
+// The same with the thousands apart, for reading in the line; "–" where it cannot be rounded.
+std::string Grouped(double value, int digits, char separator) {
+  const std::optional<std::string> rounded = Rounded(value, digits, separator);
+  return rounded ? GroupThousands(*rounded, separator) : "–";
+}
+
+// A value worked out from the run, rounded as the fields are; "–" where it cannot be.
+GasStateValue Calculated(const char* label, double value, const char* unit, int digits,
+                         char separator) {
+  const std::optional<std::string> rounded = Rounded(value, digits, separator);
+  return {label, rounded.value_or("–"), unit, true, !rounded};
+}
+
+// The air pressure as the line shows it: a reading as typed, the standard atmosphere's to a tenth
+// of a hectopascal with its altitude.
+std::string AirPressureText(const GasState& state, char separator) {
+  if (state.airFrom == AirPressureFrom::Reading) {
+    return NumberToText(state.airHectopascal, separator) + " hPa";
+  }
+  return Decimals(AirPressureBar(state) * 1000, 1, separator) + " hPa (" +
+         NumberToText(state.altitudeMetres, separator) + " m)";
+}
+
+std::string Corrections(Gas gas, const GasState& state, char separator,
+                        const GasConditions* values) {
+  std::string text;
+  const auto add = [&text](const std::string& part) {
+    if (!text.empty()) text += "; ";
+    text += part;
+  };
+  if (state.gauge) add("Überdruck + " + AirPressureText(state, separator));
+  if (state.humidityPercent > 0) {
+    add(NumberToText(state.humidityPercent, separator) + " % r.F., Normvolumen trocken");
+  }
+  if (state.realGas) {
+    const std::string name = DataOf(gas).name;
+    if (values != nullptr) {
+      add("Realgas: Z_b = " + Decimals(values->zOperating, kZDecimals, separator) +
+          ", Z_n = " + Decimals(values->zStandard, kZDecimals, separator) + " (" + name + ")");
+    } else {
+      add("Realgas (" + name + ")");
+    }
+  }
+  return text;
+}
+
+// The operating volume flow in m3/h as the run left it.
+std::optional<double> OperatingFlow(const FormView& fields, char separator) {
+  const std::optional<double> flow = FieldNumber(fields, Field::txtVb, separator);
+  if (!flow) return std::nullopt;
+  return fields.IsSelected(Option::optEinheitlmin1) ? *flow * kCubicMetresPerHourPerLitrePerMinute
+                                                    : *flow;
+}
+
+}  // namespace
+
+ConditionsAfterRun ConditionsOf(const FormView& fields, Gas gas, const GasState& state,
+                                char decimalSeparator) {
+  const auto number = [&](Field field) { return FieldNumber(fields, field, decimalSeparator); };
+  const auto pb = number(Field::txtBetriebsdruck), tb = number(Field::txtBetriebstemperatur);
+  const auto pn = number(Field::txtNormdruck), tn = number(Field::txtNormtemperatur);
+  if (!pb || !tb || !pn || !tn) return {std::nullopt, "Druck und Temperatur fehlen"};
+  if (*tb <= -kKelvinAtZeroCelsius || *tn <= -kKelvinAtZeroCelsius || *pn <= 0 ||
+      (!state.gauge && *pb <= 0)) {
+    return {std::nullopt, "Druck oder Temperatur ungültig"};
+  }
+  try {
+    const GasEvaluation evaluation =
+        EvaluateGasState(gas, state, {*pb, *tb, *pn, *tn}, decimalSeparator);
+    if (!evaluation.conditions) return {std::nullopt, "Gaszustand nicht beschreibbar"};
+    return {evaluation.conditions, {}};
+  } catch (const CalcError&) {
+    return {std::nullopt, kOutOfRangeWords, true};
+  }
+}
+
+GasStateLine GasStateBeforeRun(Gas gas, const GasState& state, char decimalSeparator) {
+  return {Corrections(gas, state, decimalSeparator, nullptr), {}};
+}
+
+GasStateLine GasStateAfterRun(const FormView& fields, Gas gas, const GasState& state,
+                              char decimalSeparator) {
+  const ConditionsAfterRun after = ConditionsOf(fields, gas, state, decimalSeparator);
+  if (!after.conditions) {
+    return {Corrections(gas, state, decimalSeparator, nullptr),
+            "Massenstrom und Dichten: " + after.missing};
+  }
+  const GasConditions& c = *after.conditions;
+  const int digits = fields.DigitsPosition();
+  const std::string densities =
+      "ρ_b = " + Grouped(c.operatingDensity, digits, decimalSeparator) +
+      " kg/m³, ρ_n = " + Grouped(c.standardDensity, digits, decimalSeparator) + " kg/m³";
+  const std::optional<double> flow = OperatingFlow(fields, decimalSeparator);
+  const std::string mass =
+      flow
+          ? "Massenstrom " + Grouped(*flow * c.operatingDensity, digits, decimalSeparator) + " kg/h"
+          : std::string("Massenstrom: Betriebsvolumenstrom fehlt");
+  return {Corrections(gas, state, decimalSeparator, &c), mass + "; " + densities};
+}
+
+std::vector<GasStateValue> GasStateValues(const FormView& fields, Gas gas, const GasState& state,
+                                          char decimalSeparator) {
+  const char separator = decimalSeparator;
+  std::vector<GasStateValue> rows;
+  if (!state.AllOff()) {
+    rows.push_back({"Betriebsdruck als", state.gauge ? "Überdruck" : "absolut", ""});
+    if (state.gauge) {
+      if (state.airFrom == AirPressureFrom::Altitude) {
+        rows.push_back(
+            {"Höhe über dem Meeresspiegel", NumberToText(state.altitudeMetres, separator), "m"});
+        rows.push_back(
+            {"Luftdruck (ISO 2533)", Decimals(AirPressureBar(state) * 1000, 1, separator), "hPa"});
+      } else {
+        rows.push_back({"Luftdruck", NumberToText(state.airHectopascal, separator), "hPa"});
+      }
+    }
+    rows.push_back({"Relative Feuchte", NumberToText(state.humidityPercent, separator), "%"});
+    if (state.humidityPercent > 0) rows.push_back({"Normvolumen", "trocken", ""});
+    rows.push_back(
+        {"Realgasfaktor Z", state.realGas ? "berücksichtigt" : "nicht berücksichtigt", ""});
+  }
+
+  const ConditionsAfterRun after = ConditionsOf(fields, gas, state, separator);
+  if (!after.conditions) {
+    rows.push_back({"Massenstrom und Dichten", after.missing, "", false, after.outOfRange});
+    return rows;
+  }
+  const GasConditions& c = *after.conditions;
+  const int digits = fields.DigitsPosition();
+  if (!state.AllOff()) {
+    rows.push_back(Calculated("absoluter Betriebsdruck", c.operatingBar, "bar", digits, separator));
+  }
+  if (state.humidityPercent > 0) {
+    rows.push_back(
+        Calculated("Partialdruck des Wasserdampfs", c.vapourBar, "bar", digits, separator));
+  }
+  if (state.realGas) {
+    rows.push_back({"Realgasfaktor Z_b", Decimals(c.zOperating, kZDecimals, separator), "-", true});
+    rows.push_back({"Realgasfaktor Z_n", Decimals(c.zStandard, kZDecimals, separator), "-", true});
+  }
+  rows.push_back(
+      Calculated("Dichte im Betriebszustand", c.operatingDensity, "kg/m³", digits, separator));
+  rows.push_back(
+      Calculated("Dichte im Normzustand", c.standardDensity, "kg/m³", digits, separator));
+  if (const std::optional<double> flow = OperatingFlow(fields, separator)) {
+    rows.push_back(
+        Calculated("Massenstrom", *flow * c.operatingDensity, "kg/h", digits, separator));
+  }
+  return rows;
+}
+
+}  // namespace rivantix

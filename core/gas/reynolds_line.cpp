@@ -1,0 +1,140 @@
+#include "core/gas/reynolds_line.h"
+
+#include <optional>
+#include <string_view>
+
+#include "core/form/field_number.h"
+#include "core/gas/gas_state_line.h"
+#include "core/number/calc_error.h"
+#include "core/number/number_text.h"
+#include "core/number/units.h"
+#include "physics/reynolds.h"
+
+namespace rivantix {
+namespace {
+
+constexpr int kShownDigits = 3;
+
+constexpr std::string_view kProfileFactorsTurbulentOnly =
+    ". Die Profilfaktoren der Sensoren gelten für turbulente Strömung.";
+
+// The pressure and temperature of one state, with the mean velocity field of that state.
+struct State {
+  Field meanVelocity;
+  Field pressure;
+  Field temperature;
+  const char* missingVelocity;
+};
+
+constexpr State kOperating{Field::txtvbm, Field::txtBetriebsdruck, Field::txtBetriebstemperatur,
+                           "mittlere Betriebsgeschwindigkeit"};
+constexpr State kStandard{Field::txtvnm, Field::txtNormdruck, Field::txtNormtemperatur,
+                          "mittlere Normgeschwindigkeit"};
+
+// Pressure above zero and temperature above absolute zero, both numbers.
+bool IsComplete(const FormView& form, const State& state, char decimalSeparator) {
+  const auto pressure = FieldNumber(form, state.pressure, decimalSeparator);
+  const auto temperature = FieldNumber(form, state.temperature, decimalSeparator);
+  return pressure && temperature && *pressure > 0 && *temperature > -kKelvinAtZeroCelsius;
+}
+
+// A line without a number: what is missing, or why there is no number.
+ReynoldsLine WithoutNumber(std::string_view what) {
+  return {"Reynolds-Zahl: " + std::string(what), false, std::nullopt, std::string(what)};
+}
+
+ReynoldsLine OutOfRange() {
+  ReynoldsLine line = WithoutNumber(kOutOfRangeWords);
+  line.outOfRange = true;
+  return line;
+}
+
+std::string RegimeWord(Regime regime) {
+  switch (regime) {
+    case Regime::Laminar:
+      return "laminar";
+    case Regime::Transitional:
+      return "Übergangsbereich";
+    case Regime::Turbulent:
+      break;
+  }
+  return "turbulent";
+}
+
+std::string RegimeText(Regime regime) {
+  return regime == Regime::Turbulent
+             ? RegimeWord(regime)
+             : RegimeWord(regime) + std::string(kProfileFactorsTurbulentOnly);
+}
+
+// The line with a number: Re to three digits, the gas, its state and the regime.
+ReynoldsLine WithNumber(double reynolds, Gas gas, const std::string& pressure, double celsius,
+                        char decimalSeparator) {
+  double shown = 0;
+  try {
+    RoundDigits(reynolds, shown, kShownDigits);
+  } catch (const CalcError&) {
+    return OutOfRange();
+  }
+  // The regime of the number shown, so that the line agrees with itself at the boundaries.
+  const Regime regime = RegimeOf(shown);
+  return {"Re = " + GroupThousands(NumberToText(shown, decimalSeparator), decimalSeparator) + " (" +
+              DataOf(gas).name + ", " + pressure + ", " + NumberToText(celsius, decimalSeparator) +
+              " °C): " + RegimeText(regime),
+          regime != Regime::Turbulent, shown, RegimeWord(regime)};
+}
+
+}  // namespace
+
+ReynoldsLine ReynoldsAfterRefusal() {
+  return WithoutNumber("keine, die Rechnung endete mit einer Meldung");
+}
+
+ReynoldsLine ReynoldsAfterRun(const FormView& form, Gas gas, char decimalSeparator) {
+  const auto diameter = FieldNumber(form, Field::txtDurchmesser, decimalSeparator);
+  if (!diameter || *diameter <= 0) return WithoutNumber("Rohrinnendurchmesser fehlt");
+  if (!FieldNumber(form, Field::txtvbm, decimalSeparator) &&
+      !FieldNumber(form, Field::txtvnm, decimalSeparator)) {
+    return WithoutNumber("mittlere Geschwindigkeit fehlt");
+  }
+  const State* state = IsComplete(form, kOperating, decimalSeparator)  ? &kOperating
+                       : IsComplete(form, kStandard, decimalSeparator) ? &kStandard
+                                                                       : nullptr;
+  if (state == nullptr) return WithoutNumber("Druck und Temperatur fehlen");
+  const auto velocity = FieldNumber(form, state->meanVelocity, decimalSeparator);
+  if (!velocity) return WithoutNumber(std::string(state->missingVelocity) + " fehlt");
+
+  const double pressure = *FieldNumber(form, state->pressure, decimalSeparator);
+  const double celsius = *FieldNumber(form, state->temperature, decimalSeparator);
+  return WithNumber(
+      ReynoldsNumber(gas, *velocity, *diameter, pressure, celsius + kKelvinAtZeroCelsius), gas,
+      NumberToText(pressure, decimalSeparator) + " bar", celsius, decimalSeparator);
+}
+
+ReynoldsLine ReynoldsAfterRun(const FormView& form, Gas gas, char decimalSeparator,
+                              const GasState& gasState) {
+  if (gasState.AllOff()) return ReynoldsAfterRun(form, gas, decimalSeparator);
+  const auto diameter = FieldNumber(form, Field::txtDurchmesser, decimalSeparator);
+  if (!diameter || *diameter <= 0) return WithoutNumber("Rohrinnendurchmesser fehlt");
+  const ConditionsAfterRun after = ConditionsOf(form, gas, gasState, decimalSeparator);
+  if (after.outOfRange) return OutOfRange();
+  if (!after.conditions) return WithoutNumber(after.missing);
+  const GasConditions& c = *after.conditions;
+  const auto operatingVelocity = FieldNumber(form, Field::txtvbm, decimalSeparator);
+  const auto standardVelocity = FieldNumber(form, Field::txtvnm, decimalSeparator);
+  if (!operatingVelocity && !standardVelocity) {
+    return WithoutNumber("mittlere Geschwindigkeit fehlt");
+  }
+  const State& state = operatingVelocity ? kOperating : kStandard;
+  const double celsius = *FieldNumber(form, state.temperature, decimalSeparator);
+  const double typed = *FieldNumber(form, state.pressure, decimalSeparator);
+  const bool gauge = operatingVelocity && gasState.gauge;
+  const double density = operatingVelocity ? c.operatingDensity : c.standardDensity;
+  return WithNumber(ReynoldsNumberAtDensity(
+                        gas, density, operatingVelocity ? *operatingVelocity : *standardVelocity,
+                        *diameter, celsius + kKelvinAtZeroCelsius),
+                    gas, NumberToText(typed, decimalSeparator) + (gauge ? " bar ü" : " bar"),
+                    celsius, decimalSeparator);
+}
+
+}  // namespace rivantix

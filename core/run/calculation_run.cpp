@@ -1,0 +1,164 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/form/field_number.h"
+#include "core/form/messages.h"
+#include "core/form/sensor_options.h"
+#include "core/gas/gas_state_line.h"
+#include "core/gas/reynolds_line.h"
+#include "core/number/calc_error.h"
+#include "core/number/number_text.h"
+#include "core/run/calculation.h"
+#include "core/run/check_positive.h"
+#include "core/run/pf_calc.h"
+
+namespace rivantix {
+namespace {
+
+// Runs one step of the run; a failing step is skipped without a message.
+template <class Step>
+void Guarded(Step&& step) {
+  try {
+    step();
+  } catch (const CalcError&) {
+  }
+}
+
+// The derivation routine that leads with a flow field.
+using Routine = void (Calculation::*)();
+Routine RoutineOf(Field flowField) {
+  switch (flowField) {
+    case Field::txtvbp:
+      return &Calculation::CalcFromvbp;
+    case Field::txtvbm:
+      return &Calculation::CalcFromvbm;
+    case Field::txtVb:
+      return &Calculation::CalcFromVb;
+    case Field::txtvnp:
+      return &Calculation::CalcFromvnp;
+    case Field::txtvnm:
+      return &Calculation::CalcFromvnm;
+    default:
+      return &Calculation::CalcFromVn;
+  }
+}
+
+}  // namespace
+
+void Calculation::InitPi() {
+  state_.Pi = 4 * std::atan(1.0);
+}
+
+void Calculation::cmdBerechnen_Click() {
+  // The field this run leads with leads the next one too, unless the user enters another.
+  if (const std::optional<Field> leading = lead_.Of(form_)) lead_.Entered(*leading);
+  refused_ = false;
+  Guarded([&] { InitPi(); });
+  Guarded([&] { state_.Done = 0; });
+  Guarded([&] { state_.Stellen = static_cast<std::int16_t>(form_.DigitsPosition()); });
+  bool goOn = true;
+  if (form_.IsSelected(Option::optPfEingabe)) goOn = ProfileFactorEntry();
+  if (goOn && form_.IsSelected(Option::optPfBerechnen)) goOn = ProfileFactorCalculation();
+  if (goOn) goOn = DeriveFromLeadingField();
+  // A run that ends early leaves no result of an earlier run beside the leading value either.
+  if (!goOn) EmptyFlowFieldsButLeading();
+  if (!goOn) refused_ = true;
+  if (!refused_ && !ShownValuesInRange()) {
+    form_.Notice(messages::kOutOfRange);
+    refused_ = true;
+  }
+}
+
+// The values shown beside the fields after a run, from the fields as the run left them: the
+// Reynolds number, the densities and the mass flow.
+bool Calculation::ShownValuesInRange() const {
+  if (ReynoldsAfterRun(form_, gas_, separator_, gasState_).outOfRange) return false;
+  const std::vector<GasStateValue> values = GasStateValues(form_, gas_, gasState_, separator_);
+  return std::none_of(values.begin(), values.end(),
+                      [](const GasStateValue& value) { return value.outOfRange; });
+}
+
+void Calculation::EmptyFlowFieldsButLeading() {
+  const std::optional<Field> leading = lead_.Of(form_);
+  for (Field field : kFlowFields) {
+    if (field != leading) form_.SetText(field, "");
+  }
+}
+
+bool Calculation::ProfileFactorEntry() {
+  const std::string text = form_.Text(Field::txtProfilfaktor);
+  if (text.empty()) {
+    form_.Notice(messages::kM1NoProfileFactor);
+    return false;
+  }
+  CheckPositive(form_, separator_, text, state_.PosOk, Zero::Fails);
+  if (state_.PosOk.Value() == 0) return false;
+  state_.Pf = Number(Field::txtProfilfaktor);
+  return true;
+}
+
+bool Calculation::ProfileFactorCalculation() {
+  CalcState& s = state_;
+  const std::string diameter = form_.Text(Field::txtDurchmesser);
+  if (diameter.empty()) {
+    form_.Notice(messages::kM2NoDiameter);
+  } else {
+    CheckPositive(form_, separator_, diameter, s.PosOk, Zero::Fails);
+  }
+  if (diameter.empty() || s.PosOk.Value() == 0) {
+    // A profile factor shown now would belong to another diameter.
+    form_.SetText(Field::txtProfilfaktor, "");
+    return false;
+  }
+  s.Di = Number(Field::txtDurchmesser);
+  form_.SetText(Field::txtDurchmesser, NumberToText(s.Di, separator_));
+  if (const SensorRow* sensor = SelectedSensor(form_)) s.SensorNr = sensor->index;
+  bool sensorFits = false;
+  PfCalc(form_, s.SensorNr, s.Di, s.Pf, s.tbmin, s.tbmax, s.pbmax, sensorFits);
+  WarnAboutLimits();
+  if (!sensorFits) {
+    form_.SetText(Field::txtProfilfaktor, "");
+    return false;
+  }
+  Guarded([&] { RoundDigits(s.Pf, s.PfR, s.Stellen); });
+  Guarded([&] { form_.SetText(Field::txtProfilfaktor, NumberToText(s.PfR, separator_)); });
+  return true;
+}
+
+void Calculation::WarnAboutLimits() {
+  CalcState& s = state_;
+  if (const std::optional<double> tb =
+          FieldNumber(form_, Field::txtBetriebstemperatur, separator_)) {
+    s.tb = *tb;
+    if (*tb < s.tbmin.Value() || *tb > s.tbmax) form_.Notice(messages::kM3Temperature);
+  }
+  if (const std::optional<double> pb = FieldNumber(form_, Field::txtBetriebsdruck, separator_)) {
+    // The sensor's limit is an absolute pressure; a gauge pressure is compared with the air
+    // pressure added.
+    s.pb = gasState_.gauge ? *pb + AirPressureBar(gasState_) : *pb;
+    if (s.pb.Value() > s.pbmax.Value()) form_.Notice(messages::kM4Pressure);
+  }
+}
+
+bool Calculation::DeriveFromLeadingField() {
+  const std::optional<Field> leading = lead_.Of(form_);
+  if (!leading) return true;
+  CheckPositive(form_, separator_, form_.Text(*leading), state_.PosOk);
+  if (state_.PosOk.Value() == 0) return false;
+  // No result of an earlier run stays next to the ones this run derives.
+  EmptyFlowFieldsButLeading();
+  state_.Done = 1;
+  state_.FromBetrieb = IsOperatingFlowField(*leading) ? 1 : 0;
+  // The leading value has passed its check, so a failing step of the routine is arithmetic: a
+  // result beyond the range of numbers. What the routine wrote before it stays written.
+  try {
+    (this->*RoutineOf(*leading))();
+  } catch (const CalcError&) {
+    form_.Notice(messages::kOutOfRange);
+    refused_ = true;
+  }
+  return true;
+}
+
+}  // namespace rivantix

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/form/form.h"
+#include "core/number/optional_number.h"
+
+namespace rivantix {
+
+// Profile factor of a sensor for a pipe inner diameter, by linear interpolation in the sensor's
+// table (the later segment wins at an inner point, the above-table value above the table), and
+// the sensor's limits. The limits are written first and always; PF only where the diameter lies
+// on or above the table. A pipe smaller than the table gets the notice that the sensor is too
+// large, shown through `form` after all writes; sensorFits tells whether the pipe took the sensor.
+void PfCalc(Form& form, const OptionalNumber& sensor, const OptionalNumber& Di, double& PF,
+            OptionalNumber& tbmin, double& tbmax, OptionalNumber& pbmax, bool& sensorFits);
+
+}  // namespace rivantix

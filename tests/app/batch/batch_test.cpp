@@ -1,0 +1,370 @@
+// The batch mode's table: one point per row, the results and messages added, refused rows kept
+// with their messages, both spreadsheet conventions, JSON, its own output read again, and the
+// tables it cannot read.
+#include "app/batch/batch.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/form/messages.h"
+
+namespace rivantix {
+namespace {
+
+constexpr BatchOptions kGerman{';', ',', BatchFormat::Csv};
+constexpr BatchOptions kEnglish{',', '.', BatchFormat::Csv};
+
+// The lines of a table as written (CRLF between records).
+std::vector<std::string> Lines(const std::string& table) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = table.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(table.substr(start, end - start));
+  }
+  EXPECT_EQ(start, table.size()) << "the table does not end with CRLF";
+  return lines;
+}
+
+// Four points: the typical one with PW25, one too warm for the sensor (results and a warning), a
+// zero diameter (refused by the run) and a sensor that does not exist (refused before the run).
+const std::string kGermanTable =
+    "Messstelle;punktuelle Betriebsgeschwindigkeit;Rohrinnendurchmesser;Betriebsdruck;"
+    "Betriebstemperatur;Sensor\n"
+    "FT-101;5;100;3;20;PW25\n"
+    "\"FT-102; \"\"heiß\"\"\";2,5;80;1,5;600;\n"
+    "FT-103;5;0;3;20;\n"
+    "FT-104;5;100;3;20;PW99\n";
+
+TEST(Batch, AddsResultsAndMessagesToEveryRowAndGoesOnAfterARefusedOne) {
+  const BatchOutcome outcome = RunBatch(kGermanTable, kGerman);
+  EXPECT_EQ(outcome.status, kBatchWithMessages);
+  const std::vector<std::string> lines = Lines(outcome.output);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0],
+            "Messstelle;punktuelle Betriebsgeschwindigkeit;Rohrinnendurchmesser;Betriebsdruck;"
+            "Betriebstemperatur;Sensor;Ergebnis punktuelle Betriebsgeschwindigkeit;"
+            "Ergebnis mittlere Betriebsgeschwindigkeit;Ergebnis Betriebsvolumenstrom;"
+            "Ergebnis punktuelle Normgeschwindigkeit;Ergebnis mittlere Normgeschwindigkeit;"
+            "Ergebnis Normvolumenstrom;Ergebnis Profilfaktor;Reynolds-Zahl;Strömungsform;"
+            "Dichte im Betriebszustand [kg/m³];Dichte im Normzustand [kg/m³];Massenstrom [kg/h];"
+            "Meldungen");
+  // The typical point: every quantity on both sides, Re as the status line shows it, the
+  // densities of air (p M / (R T), M = 28.964 g/mol) and the mass flow with every correction off.
+  EXPECT_EQ(lines[1],
+            "FT-101;5;100;3;20;PW25;5;4,245;120,02455;13,797269;11,713881;331,20218;"
+            "0,849;83400;turbulent;3,5649686;1,291911;427,88375;");
+  // A warning leaves the results; the quoted cell comes back quoted.
+  EXPECT_TRUE(lines[2].starts_with("\"FT-102; \"\"heiß\"\"\";2,5;80;1,5;600;;2,5;")) << lines[2];
+  EXPECT_TRUE(lines[2].ends_with(std::string(";Übergangsbereich;0,59844846;1,291911;21,848049;") +
+                                 messages::kM3Temperature))
+      << lines[2];
+  // Refused: the inputs, no results, the message.
+  EXPECT_EQ(lines[3], std::string("FT-103;5;0;3;20;;;;;;;;;;;;;;") + messages::kOnlyPositive);
+  EXPECT_EQ(lines[4],
+            "FT-104;5;100;3;20;PW99;;;;;;;;;;;;;„Sensor“: „PW99“ gibt es nicht (möglich: "
+            "PW16, PW18, PW25, PW30, WX, HD10, HD20).");
+}
+
+// A row whose results leave the range of numbers gets the run's message, no results and no text
+// in a results column, and the batch ends with status 1.
+TEST(Batch, ResultsBeyondTheRangeOfNumbersAreAMessageOfTheRow) {
+  const BatchOutcome outcome = RunBatch(
+      "Messstelle;punktuelle Betriebsgeschwindigkeit;Rohrinnendurchmesser;Betriebsdruck;"
+      "Betriebstemperatur;Sensor\n"
+      "FT-114;5;1e200;3;20;PW25\n"
+      "FT-111;1e308;100;3;20;PW25\n",
+      kGerman);
+  EXPECT_EQ(outcome.status, kBatchWithMessages);
+  const std::vector<std::string> lines = Lines(outcome.output);
+  ASSERT_EQ(lines.size(), 3u);
+  // Before: the volume flows empty beside "9,43E+202;turbulent", and "außerhalb des
+  // Zahlenbereichs" as the flow regime, both with status 0.
+  EXPECT_EQ(lines[1], std::string("FT-114;5;1e200;3;20;PW25;;;;;;;;;;;;;") + messages::kOutOfRange);
+  EXPECT_EQ(lines[2],
+            std::string("FT-111;1e308;100;3;20;PW25;;;;;;;;;;;;;") + messages::kOutOfRange);
+}
+
+// The same table as an English spreadsheet writes it gives the same results, with points.
+TEST(Batch, AnEnglishTableGivesTheSameResultsWithPoints) {
+  std::string english;
+  for (const char c : kGermanTable) english += c == ',' ? '.' : c == ';' ? ',' : c;
+  const std::string german = RunBatch(kGermanTable, kGerman).output;
+  std::string expected;
+  for (const char c : german) expected += c == ',' ? '.' : c == ';' ? ',' : c;
+  // Only the messages' own punctuation differs from a plain exchange of the characters.
+  const BatchOutcome outcome = RunBatch(english, kEnglish);
+  EXPECT_EQ(outcome.status, kBatchWithMessages);
+  EXPECT_EQ(Lines(outcome.output)[1], Lines(expected)[1]);
+  EXPECT_EQ(Lines(outcome.output)[0], Lines(expected)[0]);
+}
+
+TEST(Batch, WritesOneJsonObjectPerRow) {
+  const BatchOutcome outcome = RunBatch(kGermanTable, {';', ',', BatchFormat::Json});
+  EXPECT_EQ(outcome.status, kBatchWithMessages);
+  std::istringstream lines(outcome.output);
+  std::vector<nlohmann::json> rows;
+  for (std::string line; std::getline(lines, line);) rows.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0]["Zeile"], 2);
+  EXPECT_EQ(rows[0]["Eingaben"]["Messstelle"], "FT-101");
+  EXPECT_EQ(rows[0]["Ergebnisse"]["mittlere Betriebsgeschwindigkeit"], "4,245");
+  EXPECT_EQ(rows[0]["Ergebnisse"]["Reynolds-Zahl"], "83400");
+  EXPECT_EQ(rows[0]["Meldungen"], nlohmann::json::array());
+  EXPECT_EQ(rows[1]["Eingaben"]["Messstelle"], "FT-102; \"heiß\"");
+  EXPECT_EQ(rows[1]["Meldungen"], nlohmann::json::array({messages::kM3Temperature}));
+  EXPECT_TRUE(rows[2]["Ergebnisse"].is_null());
+  EXPECT_EQ(rows[2]["Meldungen"], nlohmann::json::array({messages::kOnlyPositive}));
+}
+
+TEST(Batch, TakesEveryInputOfTheFileAndStartValuesForEmptyCells) {
+  // Litres per minute on both sides, entry mode, 4 digits, the standard volume flow leading
+  // although the mean velocity comes first, methane with a gauge pressure, 50 % and Z.
+  const std::string table =
+      "Normvolumenstrom;mittlere Betriebsgeschwindigkeit;Rohrinnendurchmesser;Profilfaktor;"
+      "Betriebsdruck;Betriebstemperatur;Normdruck;Normtemperatur;Einheit Betriebsvolumenstrom;"
+      "Einheit Normvolumenstrom;Profilfaktor aus;Stellen;Ausgangswert;Gas;Betriebsdruck als;"
+      "Luftdruck aus;Luftdruck [hPa];Höhe [m];relative Feuchte [%];Realgasfaktor\n"
+      "1000;7;100;0,8;2;20;;;l/min;Nl/min;Eingabe;4;Normvolumenstrom;Methan;Überdruck;Höhe;;"
+      "500;50;ja\n";
+  const BatchOutcome outcome = RunBatch(table, {';', ',', BatchFormat::Json});
+  EXPECT_EQ(outcome.status, kBatchAllClean) << outcome.output;
+  const nlohmann::json row = nlohmann::json::parse(outcome.output);
+  const nlohmann::json& results = row["Ergebnisse"];
+  EXPECT_EQ(results["Normvolumenstrom"], "1000");
+  EXPECT_EQ(results["Profilfaktor"], "0,8");
+  // Both sides derived from the standard volume flow, in litres per minute, to 4 digits.
+  EXPECT_EQ(results["mittlere Betriebsgeschwindigkeit"].get<std::string>().size() <= 6, true);
+  EXPECT_NE(results["Betriebsvolumenstrom"], "");
+  // The gas state's values come with a table that sets one.
+  EXPECT_EQ(results["Realgasfaktor Z_b"].get<std::string>().substr(0, 3), "0,9");
+  EXPECT_NE(results["Massenstrom [kg/h]"], "");
+  EXPECT_NE(results["Partialdruck des Wasserdampfs [bar]"], "");
+}
+
+TEST(Batch, ATableWithoutMessagesEndsWithStatusZero) {
+  const BatchOutcome outcome =
+      RunBatch("mittlere Betriebsgeschwindigkeit,Rohrinnendurchmesser\r\n2.5,50\r\n", kEnglish);
+  EXPECT_EQ(outcome.status, kBatchAllClean);
+  // PW25's profile factor at 50 mm; without the standard conditions' velocity Re says what is
+  // missing.
+  EXPECT_EQ(Lines(outcome.output)[1],
+            "2.5,50,3.4013605,2.5,17.671459,,,,0.735,,mittlere Normgeschwindigkeit fehlt,,,,");
+}
+
+TEST(Batch, RowsWithInputsTheWindowWouldNotTakeGetMessages) {
+  const std::string table =
+      "Rohrinnendurchmesser;Stellen;Realgasfaktor;relative Feuchte [%];Ausgangswert\n" +
+      std::string(101, '1') + ";;;;\n" + "100;16;;;\n" + "100;;vielleicht;;\n" + "100;;;120;\n" +
+      "100;;;x;Rohrinnendurchmesser\n" + "100;;;;;zu viel\n";
+  const BatchOutcome outcome = RunBatch(table, kGerman);
+  EXPECT_EQ(outcome.status, kBatchWithMessages);
+  const std::vector<std::string> lines = Lines(outcome.output);
+  ASSERT_EQ(lines.size(), 7u);
+  const std::vector<std::string> endings{
+      "„Rohrinnendurchmesser“ ist länger als 100 Zeichen.",
+      "„Stellen“: „16“ ist keine ganze Zahl von 1 bis 15.",
+      "„Realgasfaktor“: „vielleicht“ gibt es nicht (möglich: nein, ja).",
+      messages::kHumidityRange,
+      "„relative Feuchte [%]“: „x“ ist keine Zahl.\n„Ausgangswert“: „Rohrinnendurchmesser“ gibt es "
+      "nicht (möglich: punktuelle Betriebsgeschwindigkeit, mittlere Betriebsgeschwindigkeit, "
+      "Betriebsvolumenstrom, punktuelle Normgeschwindigkeit, mittlere Normgeschwindigkeit, "
+      "Normvolumenstrom).\"",
+      "Die Zeile hat 6 Werte, die Kopfzeile 5 Spalten."};
+  for (std::size_t i = 0; i < endings.size(); ++i) {
+    EXPECT_TRUE(lines[i + 1].ends_with(endings[i])) << lines[i + 1];
+  }
+}
+
+// Texts as a point file takes them: what a line edit holds, the measuring point and the remark
+// limited as in the record; the row's message says what is wrong.
+TEST(Batch, TextsAreRefusedAsAPointFileRefusesThem) {
+  const std::string umlauts = [] {
+    std::string text;
+    for (int i = 0; i < 100; ++i) text += "ä";
+    return text;
+  }();
+  struct Case {
+    std::string measuringPoint;
+    std::string remark;
+    std::string message;  // empty: the row runs without one
+  };
+  const std::vector<Case> cases{
+      {umlauts, std::string(1000, 'x'), ""},
+      {umlauts + "ä", "", "„Messstelle“ ist länger als 100 Zeichen."},
+      {"FT\t101", "", "„Messstelle“ enthält ein Steuerzeichen (etwa einen Zeilenumbruch)."},
+      {"FT-101", std::string(1001, 'x'), "„Bemerkung“ ist länger als 1000 Zeichen."},
+      {"FT-101", "\"Zeile 1\nZeile 2\"",
+       "„Bemerkung“ enthält ein Steuerzeichen (etwa einen Zeilenumbruch)."},
+  };
+  for (const Case& c : cases) {
+    const std::string table =
+        "Messstelle;Bemerkung;mittlere Betriebsgeschwindigkeit;"
+        "Rohrinnendurchmesser\n" +
+        c.measuringPoint + ";" + c.remark + ";1;50\n";
+    const BatchOutcome outcome = RunBatch(table, kGerman);
+    const std::vector<std::string> lines = Lines(outcome.output);
+    ASSERT_EQ(lines.size(), 2u) << c.measuringPoint;
+    EXPECT_EQ(outcome.status, c.message.empty() ? kBatchAllClean : kBatchWithMessages);
+    EXPECT_TRUE(lines[1].ends_with(";" + c.message)) << lines[1];
+  }
+}
+
+// A row with too few cells and one with too many get the same message and no results; a header
+// that ends with a delimiter (a spreadsheet's empty last column) has no column there, and its
+// rows may end with one too.
+TEST(Batch, ShortAndLongRowsAlikeAndAHeaderEndingWithADelimiter) {
+  const std::string results =
+      "3,4013605;2,5;17,671459;;;;0,735;;mittlere "
+      "Normgeschwindigkeit fehlt;;;;";
+  const BatchOutcome plain = RunBatch(
+      "mittlere Betriebsgeschwindigkeit;Rohrinnendurchmesser\n2,5;50\n2,5\n2,5;50;1\n2,5;50;\n",
+      kGerman);
+  EXPECT_EQ(plain.status, kBatchWithMessages);
+  const std::vector<std::string> lines = Lines(plain.output);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[1], "2,5;50;" + results);
+  EXPECT_EQ(lines[2], "2,5;;;;;;;;;;;;;;Die Zeile hat 1 Werte, die Kopfzeile 2 Spalten.");
+  EXPECT_EQ(lines[3], "2,5;50;;;;;;;;;;;;;Die Zeile hat 3 Werte, die Kopfzeile 2 Spalten.");
+  EXPECT_EQ(lines[4], "2,5;50;;;;;;;;;;;;;Die Zeile hat 3 Werte, die Kopfzeile 2 Spalten.");
+
+  const BatchOutcome trailing = RunBatch(
+      "mittlere Betriebsgeschwindigkeit;Rohrinnendurchmesser;\n2,5;50;\n2,5;50\n2,5;50;1\n",
+      kGerman);
+  const std::vector<std::string> trailingLines = Lines(trailing.output);
+  ASSERT_EQ(trailingLines.size(), 4u);
+  EXPECT_EQ(trailingLines[0], lines[0]);
+  EXPECT_EQ(trailingLines[1], "2,5;50;" + results);
+  EXPECT_EQ(trailingLines[2], "2,5;50;" + results);
+  EXPECT_EQ(trailingLines[3], "2,5;50;;;;;;;;;;;;;Die Zeile hat 3 Werte, die Kopfzeile 2 Spalten.");
+}
+
+// The batch's output is a table it reads: its result columns are recognised and left out, so
+// that a result table, edited, runs again and gets fresh results in their place.
+TEST(Batch, ReadsItsOwnOutputAgain) {
+  const std::string once = RunBatch(kGermanTable, kGerman).output;
+  EXPECT_EQ(RunBatch(once, kGerman).output, once);
+  // FT-103's diameter 0 edited to 100: it now gives FT-101's results.
+  std::string edited = once;
+  edited.replace(edited.find("FT-103;5;0;"), 11, "FT-103;5;100;");
+  const std::vector<std::string> lines = Lines(RunBatch(edited, kGerman).output);
+  ASSERT_EQ(lines.size(), 5u);
+  const std::string inputs = "FT-101;5;100;3;20;PW25;";
+  ASSERT_TRUE(lines[1].starts_with(inputs));
+  EXPECT_EQ(lines[3], "FT-103;5;100;3;20;;" + lines[1].substr(inputs.size()));
+
+  // With a gas state: its values, the mass flow and the densities among them.
+  const std::string gasTable =
+      "Messstelle;mittlere Betriebsgeschwindigkeit;Rohrinnendurchmesser;Gas;Betriebsdruck als;"
+      "relative Feuchte [%];Realgasfaktor\n"
+      "FT-105;7;100;Methan;Überdruck;50;ja\n";
+  const std::string gasOnce = RunBatch(gasTable, kGerman).output;
+  for (const char* column : {"Massenstrom [kg/h]", "Dichte im Betriebszustand [kg/m³]",
+                             "Dichte im Normzustand [kg/m³]", "Realgasfaktor Z_b"}) {
+    EXPECT_NE(Lines(gasOnce)[0].find(column), std::string::npos) << column;
+  }
+  EXPECT_EQ(RunBatch(gasOnce, kGerman).output, gasOnce);
+
+  // Result columns the table would not get, with stale values, are left out too.
+  const BatchOutcome stale = RunBatch(
+      "mittlere Betriebsgeschwindigkeit;Massenstrom [kg/h];Rohrinnendurchmesser;"
+      "Dichte im Betriebszustand [kg/m³];Dichte im Normzustand [kg/m³];Reynolds-Zahl;"
+      "Strömungsform;Ergebnis Profilfaktor;Meldungen\n"
+      "2,5;999;50;1;1;5;laminar;0,5;Bitte nur positive Zahlenwerte eingeben!\n",
+      kGerman);
+  EXPECT_EQ(stale.status, kBatchAllClean);
+  EXPECT_EQ(
+      stale.output,
+      RunBatch("mittlere Betriebsgeschwindigkeit;Rohrinnendurchmesser\n2,5;50\n", kGerman).output);
+}
+
+TEST(Batch, ReadsWhatSpreadsheetsWrite) {
+  // A byte order mark, CR LF, and a quoted cell with the delimiter and a line break, which is
+  // read as one cell (and refused as a point file refuses it).
+  const std::string table =
+      "\xef\xbb\xbfMessstelle;mittlere Betriebsgeschwindigkeit;Rohrinnendurchmesser\r\n"
+      "FT-101;1;50\r\n"
+      "\"Zeile; 1\nZeile 2\";1;50\r\n";
+  const std::vector<std::string> lines = Lines(RunBatch(table, kGerman).output);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1],
+            "FT-101;1;50;1,3605442;1;7,0685835;;;;0,735;;mittlere Normgeschwindigkeit fehlt;;;;");
+  EXPECT_TRUE(lines[2].starts_with("\"Zeile; 1\nZeile 2\";1;50;;")) << lines[2];
+  EXPECT_TRUE(
+      lines[2].ends_with("„Messstelle“ enthält ein Steuerzeichen (etwa einen "
+                         "Zeilenumbruch)."))
+      << lines[2];
+  // Windows-1252 (ö as 0xf6).
+  const std::string windows =
+      "H\xf6he [m];Rohrinnendurchmesser;mittlere Betriebsgeschwindigkeit\n"
+      ";50;1\n";
+  const BatchOutcome outcome = RunBatch(windows, kGerman);
+  EXPECT_EQ(outcome.status, kBatchAllClean) << outcome.error.english;
+  EXPECT_TRUE(outcome.output.starts_with("Höhe [m];")) << outcome.output;
+}
+
+// An altitude or air pressure the dialog refuses gets the row's message, whatever the pressure.
+TEST(Batch, RefusesTheAirPressureAndAltitudeTheDialogRefusesInEveryRow) {
+  const std::string table =
+      "Rohrinnendurchmesser;mittlere Betriebsgeschwindigkeit;Betriebsdruck als;Luftdruck aus;"
+      "Luftdruck [hPa];Höhe [m]\n"
+      "100;5;absolut;;;11001\n"
+      "100;5;absolut;;1100,1;\n"
+      "100;5;Überdruck;Höhe;299;\n"
+      "100;5;Überdruck;Messwert;;-501\n"
+      "100;5;absolut;;1100;-500\n";
+  const BatchOutcome outcome = RunBatch(table, kGerman);
+  EXPECT_EQ(outcome.status, kBatchWithMessages);
+  const std::vector<std::string> lines = Lines(outcome.output);
+  ASSERT_EQ(lines.size(), 6u);
+  const std::vector<std::string> endings{messages::kAltitudeRange, messages::kAirPressureRange,
+                                         messages::kAirPressureRange, messages::kAltitudeRange};
+  for (std::size_t i = 0; i < endings.size(); ++i) {
+    EXPECT_TRUE(lines[i + 1].ends_with(endings[i])) << lines[i + 1];
+  }
+  EXPECT_FALSE(lines[5].ends_with("eingeben!")) << lines[5];
+}
+
+// Each in both languages of standard error.
+TEST(Batch, TablesItCannotReadAreUsageErrors) {
+  struct Case {
+    std::string table;
+    std::string german;
+    std::string english;
+  };
+  const std::vector<Case> cases{
+      {"", "die Eingabe hat keine Kopfzeile", "the input has no header row"},
+      {"Rohrinnendurchmesser;Farbe\n",
+       "unbekannte Spalte „Farbe“; rivantix --help nennt die Spalten",
+       "unknown column 'Farbe'; rivantix --help lists the columns"},
+      {"Rohrinnendurchmesser,Profilfaktor\n100,0.8\n",
+       "unbekannte Spalte „Rohrinnendurchmesser,Profilfaktor“ (die Spalten scheinen durch „,“ "
+       "getrennt zu sein; siehe --delimiter); rivantix --help nennt die Spalten",
+       "unknown column 'Rohrinnendurchmesser,Profilfaktor' (the columns seem to be separated by "
+       "','; see --delimiter); rivantix --help lists the columns"},
+      {"Gas;Sensor;Gas\n", "die Spalte „Gas“ steht zweimal in der Kopfzeile",
+       "the column 'Gas' stands twice in the header"},
+      {"Rohrinnendurchmesser;;Gas\n", "unbekannte Spalte „“; rivantix --help nennt die Spalten",
+       "unknown column ''; rivantix --help lists the columns"},
+      {"Rohrinnendurchmesser;Messstelle\n100;\"FT\"x\n",
+       "die Eingabe verletzt in Zeile 2 die Regeln von CSV für Anführungszeichen (RFC 4180)",
+       "the input breaks CSV's quoting (RFC 4180) in row 2"},
+      // A spreadsheet's "Unicode text", little and big endian.
+      {std::string("\xff\xfeM\0e\0", 6), "UTF-16 wird nicht gelesen; bitte als CSV UTF-8 speichern",
+       "UTF-16 is not read; please save as CSV UTF-8"},
+      {std::string("\xfe\xff\0M\0e", 6), "UTF-16 wird nicht gelesen; bitte als CSV UTF-8 speichern",
+       "UTF-16 is not read; please save as CSV UTF-8"},
+  };
+  for (const Case& c : cases) {
+    const BatchOutcome outcome = RunBatch(c.table, kGerman);
+    EXPECT_EQ(outcome.status, kBatchUsageError) << c.table;
+    EXPECT_EQ(outcome.error.german, c.german);
+    EXPECT_TRUE(outcome.error.english.starts_with(c.english)) << outcome.error.english;
+    EXPECT_EQ(outcome.output, "");
+  }
+}
+
+}  // namespace
+}  // namespace rivantix
