@@ -221,24 +221,6 @@ INSTANTIATE_TEST_SUITE_P(Locales, PipeDialogTest, kBothSettings, SettingName);
 
 class RememberedPipeTest : public MenuTest {
  protected:
-  void SetUp() override {
-    MenuTest::SetUp();
-    watchdog.AllowDialog("dlgRohrmass");
-  }
-  // The pipe the dialog offers first, DN 100 of EN 10220, taken over with Return.
-  void TakeTheFirstOffer() {
-    Press(Qt::Key_D, Qt::ControlModifier);
-    auto* dialog = window->findChild<PipeDialog*>("dlgRohrmass");
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-    ASSERT_TRUE(
-        QTest::qWaitFor([dialog] { return dialog->isAncestorOf(QApplication::focusWidget()); }));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    ASSERT_EQ(Text("txtDurchmesser"), "107,1");
-    // The offscreen platform has no window manager that gives the window back its activation.
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  }
   static QStringList CopiedLines() {
     QApplication::clipboard()->clear();
     Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -270,7 +252,7 @@ TEST_F(RememberedPipeTest, TheDiameterFieldsContextMenuOffersTheDialog) {
 // The copy names the pipe while the field holds its bore; an edit by hand forgets it, even one
 // that leaves the same number.
 TEST_F(RememberedPipeTest, TheCopyNamesThePipeUntilTheDiameterIsTypedByHand) {
-  TakeTheFirstOffer();
+  ASSERT_NO_FATAL_FAILURE(TakeTheFirstPipeOffer());
   QStringList lines = CopiedLines();
   const qsizetype diameter = lines.indexOf("Rohrinnendurchmesser Di\t107,1\tmm");
   ASSERT_GE(diameter, 0);
@@ -285,7 +267,7 @@ TEST_F(RememberedPipeTest, TheCopyNamesThePipeUntilTheDiameterIsTypedByHand) {
 
 // "Löschen" empties the diameter, and with it the pipe is gone.
 TEST_F(RememberedPipeTest, ClearingTheDiameterForgetsThePipe) {
-  TakeTheFirstOffer();
+  ASSERT_NO_FATAL_FAILURE(TakeTheFirstPipeOffer());
   Click(Find("cmdPurgeAll"));
   Type("txtDurchmesser", "107,1");
   EXPECT_FALSE(CopiedLines().join('\n').contains("Rohr\t"));

@@ -106,16 +106,7 @@ TEST_F(CopyValuesTest, SaysWhenTheInputsChangedAfterTheRun) {
   EXPECT_FALSE(QApplication::clipboard()->text().contains(notice));
   EXPECT_FALSE(ClipboardHtml().contains(notice));
 
-  watchdog.AllowDialog("dlgRohrmass");
-  Press(Qt::Key_D, Qt::ControlModifier);  // the dialog's first offer: DN 100 of EN 10220
-  QWidget* dialog = Find("dlgRohrmass");
-  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-  ASSERT_TRUE(
-      QTest::qWaitFor([dialog] { return dialog->isAncestorOf(QApplication::focusWidget()); }));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  ASSERT_EQ(Text("txtDurchmesser"), "107,1");
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_NO_FATAL_FAILURE(TakeTheFirstPipeOffer());  // DN 100 of EN 10220
   Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   const QStringList lines = ClipboardLines();
   EXPECT_EQ(lines.value(0), notice);

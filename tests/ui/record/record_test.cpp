@@ -429,14 +429,7 @@ TEST_F(RecordTest, SaysWhenAFieldOrOptionChangedAfterTheRun) {
 
 // The pipe the diameter was taken from and the reference state chosen, as they were at the run.
 TEST_F(RecordTest, NamesThePipeAndTheReferenceStateOfTheRun) {
-  watchdog.AllowDialog("dlgRohrmass");
-  Press(Qt::Key_D, Qt::ControlModifier);  // the dialog's first offer: DN 100 of EN 10220
-  QWidget* dialog = Find("dlgRohrmass");
-  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-  ASSERT_TRUE(
-      QTest::qWaitFor([dialog] { return dialog->isAncestorOf(QApplication::focusWidget()); }));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  ASSERT_EQ(Text("txtDurchmesser"), "107,1");
+  ASSERT_NO_FATAL_FAILURE(TakeTheFirstPipeOffer());  // DN 100 of EN 10220
   Command("DIN 1343 (0 °C; 1,01325 bar)")->trigger();
   Type("txtvbp", "5");
   Click(Find("cmdBerechnen"));

@@ -27,6 +27,23 @@ class MenuTest : public WindowTest {
     Click(Find("cmdBerechnen"));
   }
 
+  // "Rohrmaß…" (Ctrl+D) and the pipe it offers first, DN 100 of EN 10220, taken over with Return;
+  // the window is active again after it.
+  void TakeTheFirstPipeOffer() {
+    watchdog.AllowDialog("dlgRohrmass");
+    Press(Qt::Key_D, Qt::ControlModifier);
+    QWidget* dialog = Find("dlgRohrmass");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ASSERT_TRUE(
+        QTest::qWaitFor([dialog] { return dialog->isAncestorOf(QApplication::focusWidget()); }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(Text("txtDurchmesser"), "107,1");
+    // The offscreen platform has no window manager that gives the window back its activation.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
   // A key with modifiers, pressed where the focus is.
   static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
