@@ -10,6 +10,13 @@ inline std::string Quoted(std::string_view text) {
   return "„" + std::string(text) + "“";
 }
 
+// The message for a cell whose text is none of the choices.
+inline std::string NoSuchValue(std::string_view column, std::string_view value,
+                               std::string_view choices) {
+  return Quoted(column) + ": " + Quoted(value) +
+         " gibt es nicht (möglich: " + std::string(choices) + ").";
+}
+
 // A cell's text without the blanks and tabs around it.
 inline std::string Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");

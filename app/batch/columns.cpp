@@ -26,6 +26,9 @@ const std::vector<NamedColumn>& KnownColumns() {
     list.push_back({names::kAltitude, {Kind::Altitude}});
     list.push_back({names::kHumidity, {Kind::Humidity}});
     list.push_back({names::kRealGas, {Kind::RealGas}});
+    list.push_back({kPipeStandardColumn, {Kind::PipeStandard}});
+    list.push_back({kNominalSizeColumn, {Kind::NominalSize}});
+    list.push_back({kWallThicknessColumn, {Kind::WallThickness}});
     list.push_back({names::kRemark, {Kind::Remark}});
     return list;
   }();

@@ -25,6 +25,9 @@ enum class Kind {
   RealGas,
   MeasuringPoint,
   Remark,
+  PipeStandard,
+  NominalSize,
+  WallThickness,
 };
 
 struct ColumnKind {
@@ -36,6 +39,12 @@ struct NamedColumn {
   std::string name;
   ColumnKind column;
 };
+
+// The pipe as a line list names it: the standard, the size and the wall, as "Rohrmaß…" names
+// them. Columns of the batch alone; the point file keeps the pipe as "Rohr".
+inline constexpr const char* kPipeStandardColumn = "Rohrnorm";
+inline constexpr const char* kNominalSizeColumn = "Nennweite";
+inline constexpr const char* kWallThicknessColumn = "Wanddicke";
 
 // Every column the batch reads, in the order of the help.
 const std::vector<NamedColumn>& KnownColumns();

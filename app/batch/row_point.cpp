@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/batch/cell_text.h"
+#include "app/batch/pipe_columns.h"
 #include "core/number/number_text.h"
 
 namespace rivantix::batch {
@@ -18,11 +19,6 @@ std::string ChoiceList(const Choices& choices) {
   return list;
 }
 
-std::string NoSuchValue(const std::string& column, const std::string& value,
-                        const std::string& choices) {
-  return Quoted(column) + ": " + Quoted(value) + " gibt es nicht (möglich: " + choices + ").";
-}
-
 }  // namespace
 
 MeasuringPoint PointOf(const std::vector<std::string>& cells,
@@ -32,6 +28,7 @@ MeasuringPoint PointOf(const std::vector<std::string>& cells,
   MeasuringPoint point;
   point.decimalSeparator = separator;
   point.form = FormSnapshot(separator);
+  PipeCells pipe;
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const std::string& text = cells[i];
     const std::string name = Trimmed(header[i]);
@@ -73,6 +70,7 @@ MeasuringPoint PointOf(const std::vector<std::string>& cells,
       case Kind::Field:
         // An empty cell leaves the start text (the standard pressure and temperature).
         if (!text.empty() && fits(kLongestFieldText)) point.form.SetText(column.field, text);
+        if (column.field == Field::txtDurchmesser) pipe.diameter = text;
         break;
       case Kind::OperatingUnit:
         choose(kOperatingUnits);
@@ -157,8 +155,18 @@ MeasuringPoint PointOf(const std::vector<std::string>& cells,
       case Kind::Remark:
         if (fits(kLongestRemark)) point.remark = text;
         break;
+      case Kind::PipeStandard:
+        pipe.standard = text;
+        break;
+      case Kind::NominalSize:
+        pipe.size = text;
+        break;
+      case Kind::WallThickness:
+        pipe.wall = text;
+        break;
     }
   }
+  PutPipeOnPoint(pipe, point, problems);
   if (problems.empty()) {
     if (const auto problem = SettingProblem(point.gasState)) problems.push_back(*problem);
   }

@@ -37,6 +37,10 @@ std::string PipeDescription(const PipeChoice& pipe, char decimalSeparator) {
   return text;
 }
 
+std::string InnerDiameterText(const PipeChoice& pipe, char decimalSeparator) {
+  return NumberToText(pipe.Inner(), decimalSeparator);
+}
+
 std::string RememberedPipe::Take(Form& form, const PipeChoice& pipe, char decimalSeparator) {
   Restore(pipe, decimalSeparator);
   form.SetText(Field::txtDurchmesser, written_);
@@ -45,7 +49,7 @@ std::string RememberedPipe::Take(Form& form, const PipeChoice& pipe, char decima
 
 void RememberedPipe::Restore(const PipeChoice& pipe, char decimalSeparator) {
   pipe_ = pipe;
-  written_ = NumberToText(pipe.Inner(), decimalSeparator);
+  written_ = InnerDiameterText(pipe, decimalSeparator);
   description_ = PipeDescription(pipe, decimalSeparator);
 }
 

@@ -37,6 +37,8 @@ bool SamePipe(const PipeChoice& a, const PipeChoice& b);
 // "EN 10220, 114,3 × 3,6 mm, DN 100", "ASME B36.10M, 60,3 × 3,91 mm, DN 50 (2"), Sch 40 / STD",
 // "EN 1057, 54 × 2 mm", "eigene Maße, 60 × 2 mm".
 std::string PipeDescription(const PipeChoice& pipe, char decimalSeparator);
+// The pipe's inner diameter as the diameter field takes it from the pipe: as a typed number reads.
+std::string InnerDiameterText(const PipeChoice& pipe, char decimalSeparator);
 
 // The pipe the diameter field was written from, for as long as the field holds that text. A
 // user's edit of the field forgets it, even one that types the same text again.

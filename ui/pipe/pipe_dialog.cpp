@@ -11,6 +11,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/choice/pipe_names.h"
 #include "core/number/number_text.h"
 
 namespace rivantix {
@@ -152,9 +153,7 @@ void PipeDialog::StandardChosen() {
   int nearest = 0;
   for (std::size_t i = 0; i < table->sizes.size(); ++i) {
     const PipeSize& size = table->sizes[i];
-    const QString outside = Millimetres(size.outside);
-    size_->addItem(size.nominal == nullptr ? outside
-                                           : QStringLiteral("%1 – %2").arg(size.nominal, outside));
+    size_->addItem(QString::fromStdString(SizeCaption(size, separator_)));
     if (std::abs(size.outside - lastOutside_) <
         std::abs(table->sizes[static_cast<std::size_t>(nearest)].outside - lastOutside_)) {
       nearest = static_cast<int>(i);
@@ -171,16 +170,10 @@ void PipeDialog::SizeChosen() {
   lastOutside_ = size.outside;
   const QSignalBlocker quiet(wall_);
   wall_->clear();
-  for (std::size_t i = 0; i < size.walls.size(); ++i) {
-    const PipeWall& wall = size.walls[i];
-    QString text = Millimetres(wall.millimetres);
-    if (wall.series != nullptr) text += QStringLiteral(" – ") + wall.series;
-    if (table->defaultWallMark != nullptr && wall.millimetres == size.defaultWall) {
-      text += QStringLiteral(" – ") + table->defaultWallMark;
-    }
-    wall_->addItem(text);
-    if (wall.millimetres == size.defaultWall) wall_->setCurrentIndex(static_cast<int>(i));
+  for (const PipeWall& wall : size.walls) {
+    wall_->addItem(QString::fromStdString(WallCaption(*table, size, wall, separator_)));
   }
+  wall_->setCurrentIndex(static_cast<int>(DefaultWallIndex(size)));
   ShowDimensions();
 }
 

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/batch/row_point.h"
 #include "core/form/messages.h"
+#include "core/point/point_file.h"
 
 namespace rivantix {
 namespace {
@@ -278,6 +280,147 @@ TEST(Batch, ReadsItsOwnOutputAgain) {
   EXPECT_EQ(
       stale.output,
       RunBatch("mittlere Betriebsgeschwindigkeit;Rohrinnendurchmesser\n2,5;50\n", kGerman).output);
+}
+
+// One row run as JSON: the cells under their columns, every cell quoted as a spreadsheet may
+// quote it.
+nlohmann::json JsonRow(const std::vector<std::pair<std::string, std::string>>& cells,
+                       BatchOptions options) {
+  options.format = BatchFormat::Json;
+  const auto quoted = [](std::string text) {
+    for (std::size_t at = 0; (at = text.find('"', at)) != std::string::npos; at += 2) {
+      text.insert(at, 1, '"');
+    }
+    return '"' + text + '"';
+  };
+  std::string header;
+  std::string row;
+  for (const auto& [column, text] : cells) {
+    header += (header.empty() ? "" : std::string(1, options.delimiter)) + column;
+    row += (row.empty() ? "" : std::string(1, options.delimiter)) + quoted(text);
+  }
+  const BatchOutcome outcome = RunBatch(header + "\n" + row + "\n", options);
+  EXPECT_NE(outcome.status, kBatchUsageError) << outcome.error.english;
+  return outcome.status == kBatchUsageError ? nlohmann::json()
+                                            : nlohmann::json::parse(outcome.output);
+}
+
+struct PipeCase {
+  const char* standard;
+  const char* size;
+  const char* wall;
+  const char* diameter;  // typed beside the pipe
+  const char* inner;     // what the pipe gives, or the row's message
+};
+
+std::vector<std::pair<std::string, std::string>> PipeRow(const PipeCase& pipe,
+                                                         const std::string& diameter) {
+  return {{"mittlere Betriebsgeschwindigkeit", "5"},
+          {"Betriebsdruck", "3"},
+          {"Betriebstemperatur", "20"},
+          {"Rohrnorm", pipe.standard},
+          {"Nennweite", pipe.size},
+          {"Wanddicke", pipe.wall},
+          {"Rohrinnendurchmesser", diameter}};
+}
+
+// Each standard, a size by its names and by its outside diameter, a wall by mm, by its series and
+// by none (the dialog's default): the row computes as one with the pipe's inner diameter typed.
+TEST(Batch, PipeColumnsGiveTheInnerDiameterAsTheDialogDoes) {
+  const std::vector<PipeCase> german{
+      {"EN 10220", "DN 100", "", "", "107,1"},
+      {"EN 10220 / ISO 4200 (Stahlrohr)", "114,3", "4", "", "106,3"},
+      {"en 10220", "dn100", "normale Wanddicke", "107,1", "107,1"},
+      {"EN 10220", "DN 100 – 114,3 mm", "3,6 mm – normale Wanddicke", "", "107,1"},
+      {"EN 10255", "DN 50 (2\")", "Reihe H", "", "51,3"},
+      {"EN 10255", "2\"", "", "", "53,1"},
+      {"ASME B36.10M", "DN 80", "Sch 80", "", "73,66"},
+      {"ASME B36.10M", "DN 50", "Sch 40 / STD", "", "52,48"},
+      {"ASME B36.10M", "DN 300 (12\")", "STD", "", "304,74"},
+      {"ASME B36.10M", "DN 300", "", "", "303,18"},
+      {"ASME B36.19M", "168,3", "40S", "", "154,08"},
+      {"EN 1057", "54", "", "", "50"},
+      {"EN 1057", "54 mm", "1,5", "51,00", "51"},
+  };
+  const std::vector<PipeCase> english{
+      {"EN 10220", "114.3", "3.6", "107.1", "107.1"},
+      {"ASME B36.19M", "DN 80 (3\") – 88.9 mm", "5.49 mm – 40S", "", "77.92"},
+  };
+  for (const auto& [options, cases] : {std::pair{kGerman, german}, std::pair{kEnglish, english}}) {
+    for (const PipeCase& pipe : cases) {
+      SCOPED_TRACE(std::string(pipe.standard) + " / " + pipe.size + " / " + pipe.wall);
+      const nlohmann::json row = JsonRow(PipeRow(pipe, pipe.diameter), options);
+      EXPECT_EQ(row["Meldungen"], nlohmann::json::array());
+      EXPECT_FALSE(row["Ergebnisse"].is_null());
+      EXPECT_EQ(row["Ergebnisse"],
+                JsonRow(PipeRow({"", "", "", "", ""}, pipe.inner), options)["Ergebnisse"]);
+    }
+  }
+}
+
+// The point of a pipe row keeps the pipe as a point does after "Rohrmaß…": its file names it.
+TEST(Batch, APipeRowKeepsThePipeOnItsPoint) {
+  std::vector<std::string> problems;
+  const MeasuringPoint point = batch::PointOf(
+      {"EN 10220", "DN 100", ""}, {"Rohrnorm", "Nennweite", "Wanddicke"},
+      {{batch::Kind::PipeStandard}, {batch::Kind::NominalSize}, {batch::Kind::WallThickness}}, ',',
+      problems);
+  EXPECT_TRUE(problems.empty());
+  ASSERT_TRUE(point.pipe);
+  EXPECT_EQ(PipeDescription(*point.pipe, ','), "EN 10220, 114,3 × 3,6 mm, DN 100");
+  EXPECT_EQ(point.form.Text(Field::txtDurchmesser), "107,1");
+  const nlohmann::json file = nlohmann::json::parse(WritePointFile(point));
+  EXPECT_EQ(file["Rohr"]["Norm"], "EN 10220");
+  EXPECT_EQ(file["Rohr"]["Wanddicke [mm]"], 3.6);
+}
+
+// A pipe the standard does not have, or that is only half named, and an inner diameter beside it
+// that is not the pipe's: the row's message names what the standard offers, and no results.
+TEST(Batch, PipeColumnsThatNameNoPipeGetAMessage) {
+  const std::vector<PipeCase> cases{
+      {"DIN 2448", "DN 100", "", "",
+       "„Rohrnorm“: „DIN 2448“ gibt es nicht (möglich: EN 10220, EN 10255, ASME B36.10M, "
+       "ASME B36.19M, EN 1057)."},
+      {"EN 10220", "DN 90", "", "",
+       "„Nennweite“: „DN 90“ gibt es in EN 10220 nicht (möglich: DN 15, DN 20, DN 25, DN 32, "
+       "DN 40, DN 50, DN 65, DN 80, DN 100, DN 125, DN 150, DN 200, DN 250, DN 300, DN 350, "
+       "DN 400, DN 450, DN 500)."},
+      {"EN 10220", "100", "", "",
+       "„Nennweite“: „100“ gibt es in EN 10220 nicht (möglich: DN 15, "
+       "DN 20, DN 25, DN 32, DN 40, DN 50, DN 65, DN 80, DN 100, DN 125, DN 150, DN 200, DN 250, "
+       "DN 300, DN 350, DN 400, DN 450, DN 500)."},
+      // Many walls: those around the thickness asked for.
+      {"EN 10220", "DN 100", "4,2", "",
+       "„Wanddicke“: „4,2“ gibt es in EN 10220, DN 100 nicht (möglich: …, 2,6 mm, 2,9 mm, 3,2 mm, "
+       "3,6 mm, 4 mm, 4,5 mm, 5 mm, 5,4 mm, 5,6 mm, …)."},
+      {"EN 10220", "DN 15", "dick", "",
+       "„Wanddicke“: „dick“ gibt es in EN 10220, DN 15 nicht (möglich: …, 1,2 mm, 1,4 mm, 1,6 mm, "
+       "1,8 mm, 2 mm, 2,3 mm, 2,6 mm, 2,9 mm, 3,2 mm, …)."},
+      {"EN 10220", "DN 15", "0,52", "",
+       "„Wanddicke“: „0,52“ gibt es in EN 10220, DN 15 nicht (möglich: 0,5 mm, 0,6 mm, 0,8 mm, 1 "
+       "mm, "
+       "1,2 mm, 1,4 mm, 1,6 mm, 1,8 mm, 2 mm, …)."},
+      {"ASME B36.10M", "DN 50", "Sch 20", "",
+       "„Wanddicke“: „Sch 20“ gibt es in ASME B36.10M, DN 50 nicht (möglich: 2,77 mm (Sch 10), "
+       "3,18 mm (Sch 30), 3,91 mm (Sch 40 / STD), 5,54 mm (Sch 80 / XS), 8,74 mm (Sch 160), "
+       "11,07 mm (XXS))."},
+      {"EN 1057", "", "", "",
+       "„Rohrnorm“ braucht „Nennweite“ (möglich: 15 mm, 18 mm, 22 mm, 28 mm, 35 mm, 42 mm, "
+       "54 mm, 64 mm, 76,1 mm, 88,9 mm, 108 mm)."},
+      {"", "DN 100", "", "100", "„Nennweite“ braucht „Rohrnorm“."},
+      {"", "", "3,6", "100", "„Wanddicke“ braucht „Rohrnorm“ und „Nennweite“."},
+      {"EN 10220", "DN 100", "", "100",
+       "„Rohrinnendurchmesser“: „100“ ist nicht der Innendurchmesser des Rohrs EN 10220, "
+       "114,3 × 3,6 mm, DN 100 (107,1 mm)."},
+      {"EN 10220", "DN 100", "", "abc",
+       "„Rohrinnendurchmesser“: „abc“ ist nicht der Innendurchmesser des Rohrs EN 10220, "
+       "114,3 × 3,6 mm, DN 100 (107,1 mm)."},
+  };
+  for (const PipeCase& pipe : cases) {
+    const nlohmann::json row = JsonRow(PipeRow(pipe, pipe.diameter), kGerman);
+    EXPECT_EQ(row["Meldungen"], nlohmann::json::array({pipe.inner}));
+    EXPECT_TRUE(row["Ergebnisse"].is_null());
+  }
 }
 
 TEST(Batch, ReadsWhatSpreadsheetsWrite) {

@@ -2,6 +2,7 @@
 // messages equal, text for text, what the window shows after the same inputs made by mouse and
 // keyboard, in both locales.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -75,6 +76,19 @@ const std::vector<Inputs> kPoints{
      {"Rohrinnendurchmesser", "100"},
      {"Betriebsdruck", "abc"},
      {"Betriebstemperatur", "20"}},
+    // A pipe by its standard, size and wall, as "Rohrmaß…" gives it: a schedule, a wall in mm.
+    {{"Rohrnorm", "ASME B36.10M"},
+     {"Nennweite", "DN 80"},
+     {"Wanddicke", "Sch 80"},
+     {"punktuelle Betriebsgeschwindigkeit", "5"},
+     {"Betriebsdruck", "3"},
+     {"Betriebstemperatur", "20"}},
+    {{"Rohrnorm", "EN 10220"},
+     {"Nennweite", "DN 150"},
+     {"Wanddicke", "5,6"},
+     {"Normvolumenstrom", "800"},
+     {"Betriebsdruck", "6"},
+     {"Betriebstemperatur", "40"}},
 };
 
 struct Locale {
@@ -124,8 +138,33 @@ class BatchWindowTest : public MenuTest, public ::testing::WithParamInterface<Lo
     Type(box, QString::fromStdString(N(text)));
   }
 
-  // The inputs as a user makes them: the options, the gas and its state, the digits, then the
-  // fields, a flow field entered by a click.
+  // "Rohrmaß…" with the standard, the size by its DN and the wall by its series or in mm,
+  // taken over.
+  void TakePipe(const std::string& standard, const std::string& size, const std::string& wall) {
+    watchdog.AllowDialog("dlgRohrmass");
+    Command("Rohrmaß…")->trigger();
+    QWidget* dialog = Find("dlgRohrmass");
+    ASSERT_NE(dialog, nullptr);
+    const auto choose = [dialog](const char* list, const std::string& text, Qt::MatchFlag how) {
+      auto* box = dialog->findChild<QComboBox*>(list);
+      const int index = box->findText(QString::fromStdString(text), how);
+      ASSERT_GE(index, 0) << text;
+      box->setCurrentIndex(index);
+    };
+    choose("cboNorm", standard, Qt::MatchStartsWith);
+    choose("cboNennweite", size + " ", Qt::MatchStartsWith);
+    if (NumberOrNone(N(wall), GetParam().options.decimalSeparator)) {
+      choose("cboWanddicke", N(wall) + " mm", Qt::MatchStartsWith);
+    } else {
+      choose("cboWanddicke", wall, Qt::MatchContains);
+    }
+    Click(dialog->findChild<QPushButton*>("cmdUebernehmen"));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  // The inputs as a user makes them: the options, the gas and its state, the digits, the pipe,
+  // then the fields, a flow field entered by a click.
   void Enter(const Inputs& point) {
     std::map<std::string, std::string> in(point.begin(), point.end());
     if (in.count("Einheit Betriebsvolumenstrom")) Click(Option("optEinheitlmin1"));
@@ -143,6 +182,7 @@ class BatchWindowTest : public MenuTest, public ::testing::WithParamInterface<Lo
       Click(Find("dlgGaszustand")->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
     }
     if (in.count("Stellen")) Find<QScrollBar>("hscrollStellen")->setValue(std::stoi(in["Stellen"]));
+    if (in.count("Rohrnorm")) TakePipe(in["Rohrnorm"], in["Nennweite"], in["Wanddicke"]);
     for (const auto& [column, text] : point) {
       const std::optional<Field> field = PointFieldNamed(column);
       if (!field) continue;
