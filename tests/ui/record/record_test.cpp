@@ -143,7 +143,7 @@ TEST_F(RecordTest, IsBlackOnWhiteUnderAnyColourScheme) {
 
 // The dialog takes at most 100 characters for the measuring point and 1000 for the remark.
 TEST_F(RecordTest, TheNotesTakeAtMostTheirLength) {
-  RecordDialog dialog({}, window.get());
+  RecordDialog dialog({}, "Berechnungsprotokoll", window.get());
   QTest::keyClicks(dialog.findChild<QLineEdit*>("txtMessstelle"), QString(150, 'W'));
   QTest::keyClicks(dialog.findChild<QLineEdit*>("txtBemerkung"), QString(1200, 'w'));
   EXPECT_EQ(dialog.Notes().measuringPoint.size(), kMeasuringPointLength);
