@@ -53,12 +53,13 @@ std::vector<std::vector<std::size_t>> ColumnParts(const SheetTable& table) {
   return parts;
 }
 
+// A part of the table; a part that goes on over a page break shows its heads again there.
 QString TablePart(const SheetTable& table, const std::vector<std::size_t>& columns) {
-  QString html = "<table cellspacing=\"0\" cellpadding=\"2\">\n<tr>";
+  QString html = "<table cellspacing=\"0\" cellpadding=\"2\">\n<thead><tr>";
   for (std::size_t column : columns) {
     html += QStringLiteral("<th align=\"left\">%1</th>").arg(Html(Cell(table.heads, column)));
   }
-  html += "</tr>\n";
+  html += "</tr></thead>\n";
   for (const std::vector<std::string>& row : table.rows) {
     html += "<tr>";
     for (std::size_t column : columns) {

@@ -169,8 +169,8 @@ QString WriteSheet(const QString& path, const RecordNotes& notes, const SheetSec
 // Eight cases side by side and seven sensors with a value for each case are wider than the page:
 // the tables go on in parts, each with the columns that name the rows, and every word lies inside
 // the margins and above the footer; the sheet goes on over pages, each after the first under the
-// title and the measuring point, each footer counting the pages, every cell there once, the
-// sections in order and the signatures last.
+// title and the measuring point and a table going on there under its heads again, each footer
+// counting the pages, every cell there once, the sections in order and the signatures last.
 TEST(DataSheetPage, WideSectionsStayInsideThePagesMargins) {
   QTemporaryDir folder;
   const QString path = folder.filePath("sheet.pdf");
@@ -216,6 +216,9 @@ TEST(DataSheetPage, WideSectionsStayInsideThePagesMargins) {
       EXPECT_EQ(words.count(QString::fromStdString(CellValue(20 + sensor, column))), 1);
     }
   }
+  // A table that goes on over a page break shows its heads again under the page's header.
+  EXPECT_TRUE(Lines(pages[1]).value(1).startsWith("Größe Einheit"));
+  EXPECT_TRUE(Lines(pages[2]).value(1).startsWith("Sensor Profilfaktor"));
   // Each part of a table split by its columns names its rows again.
   EXPECT_GE(words.count("Urteil"), 2);
   EXPECT_GE(words.count("Sensor-7"), 2);
