@@ -7,25 +7,11 @@
 #include "core/gas/reynolds_line.h"
 #include "core/number/number_text.h"
 #include "physics/reynolds.h"
+#include "ui/record/paper_html.h"
 #include "ui/record/value_table.h"
 
 namespace rivantix {
 namespace {
-
-QString Html(const QString& text) {
-  return text.toHtmlEscaped();
-}
-QString Html(const std::string& text) {
-  return Html(QString::fromStdString(text));
-}
-
-QString Line(const QString& label, const QString& value) {
-  return QStringLiteral("<tr><td>%1:</td><td>%2</td></tr>\n").arg(Html(label), Html(value));
-}
-
-QString Heading(const QString& text) {
-  return QStringLiteral("<h3>%1</h3>\n").arg(Html(text));
-}
 
 // Where a row's value comes from: typed, calculated, from the sensor's table, or a setting.
 QString Origin(const ValueRow& row, const RecordInput& input) {
@@ -74,18 +60,18 @@ QString SensorSection(const RecordInput& input) {
   const FormView& fields = input.run.Fields();
   const SensorRow* sensor = ProfileFactorSensor(fields);
   const bool noFactor = fields.Text(Field::txtProfilfaktor).empty();
-  if (sensor == nullptr) return Line("Profilfaktor", noFactor ? "keiner" : "eingegeben");
+  if (sensor == nullptr) return LabelRow("Profilfaktor", noFactor ? "keiner" : "eingegeben");
   const auto text = [&input](double value) {
     return QString::fromStdString(NumberToText(value, input.decimalSeparator));
   };
   // A run that stopped before the profile factor claims no table it did not use.
   const QString source = noFactor ? QStringLiteral("Sensor %1, nicht berechnet")
                                   : QStringLiteral("Sensor %1, aus Tabelle");
-  return Line("Profilfaktor", source.arg(sensor->caption)) +
-         Line("Grenzen des Sensors",
-              QStringLiteral("%1 bis %2 °C, höchstens %3 bar")
-                  .arg(text(sensor->tbmin), text(sensor->tbmax), text(sensor->pbmax))) +
-         Line("Betriebswerte", OperatingValuesAgainst(*sensor, fields, input.decimalSeparator));
+  return LabelRow("Profilfaktor", source.arg(sensor->caption)) +
+         LabelRow("Grenzen des Sensors",
+                  QStringLiteral("%1 bis %2 °C, höchstens %3 bar")
+                      .arg(text(sensor->tbmin), text(sensor->tbmax), text(sensor->pbmax))) +
+         LabelRow("Betriebswerte", OperatingValuesAgainst(*sensor, fields, input.decimalSeparator));
 }
 
 // The constants behind the Reynolds number: the gas's molar mass and Sutherland constants, and
@@ -95,24 +81,14 @@ QString Constants(const RecordInput& input) {
   const auto text = [&input](double value) {
     return QString::fromStdString(NumberToText(value, input.decimalSeparator));
   };
-  return Line(QStringLiteral("Molare Masse (%1)").arg(gas.name),
-              text(gas.molarMass * 1000) + " g/mol") +
-         Line("Viskosität nach Sutherland",
-              QStringLiteral("µ0 = %1 Pa·s bei T0 = %2 K, S = %3 K")
-                  .arg(text(gas.referenceViscosity), text(gas.referenceTemperature),
-                       text(gas.sutherlandConstant))) +
-         Line("Strömungsform", QStringLiteral("laminar unter Re = %1, turbulent ab Re = %2")
-                                   .arg(text(kLaminarBelow), text(kTurbulentFrom)));
-}
-
-// Lines to sign: who calculated and who checked, and when.
-QString Signatures() {
-  // Three columns of fixed shares, each kept on one line.
-  return "<table width=\"100%\" style=\"margin-top: 24px;\">\n<tr>"
-         "<td width=\"38%\" style=\"white-space: nowrap;\">Berechnet von: ________________</td>"
-         "<td width=\"38%\" style=\"white-space: nowrap;\">Geprüft von: ________________</td>"
-         "<td width=\"24%\" style=\"white-space: nowrap;\">Datum: ____________</td></tr>\n"
-         "</table>\n";
+  return LabelRow(QStringLiteral("Molare Masse (%1)").arg(gas.name),
+                  text(gas.molarMass * 1000) + " g/mol") +
+         LabelRow("Viskosität nach Sutherland",
+                  QStringLiteral("µ0 = %1 Pa·s bei T0 = %2 K, S = %3 K")
+                      .arg(text(gas.referenceViscosity), text(gas.referenceTemperature),
+                           text(gas.sutherlandConstant))) +
+         LabelRow("Strömungsform", QStringLiteral("laminar unter Re = %1, turbulent ab Re = %2")
+                                       .arg(text(kLaminarBelow), text(kTurbulentFrom)));
 }
 
 QString Messages(const RecordInput& input) {
@@ -128,45 +104,49 @@ QString Messages(const RecordInput& input) {
 
 }  // namespace
 
-QString RecordHtml(const RecordInput& input) {
+QString RunHtml(const RecordInput& input) {
   const QString dateTime = "dd.MM.yyyy HH:mm";
-  // The title heads every page after the first, with the measuring point where one is given.
-  QString title = kRecordTitle;
-  if (!input.notes.measuringPoint.isEmpty()) title += " – " + input.notes.measuringPoint;
-  QString html = QStringLiteral(
-                     "<html><head><title>%1</title><style>h3 { margin-top: 16px; margin-bottom: "
-                     "4px; } th, td { padding-right: 12px; }</style></head><body>\n<h2>%2</h2>\n")
-                     .arg(Html(title), Html(QString(kRecordTitle)));
+  QString html;
   if (input.run.Refused())
     html += QStringLiteral("<p><b>%1</b></p>\n").arg(Html(QString(kRunRefused)));
   if (input.changedSinceRun) html += QStringLiteral("<p><b>%1</b></p>\n").arg(kChangedSinceRun);
-  html += "<table>\n" + Line("Datum", input.written.toString(dateTime)) +
-          Line("Letzte Rechnung", input.run.Time().toString(dateTime + ":ss")) +
-          Line("Messstelle", input.notes.measuringPoint) + Line("Bemerkung", input.notes.remark) +
-          "</table>\n";
+  html += "<table>\n" + LabelRow("Datum", input.written.toString(dateTime)) +
+          LabelRow("Letzte Rechnung", input.run.Time().toString(dateTime + ":ss")) +
+          LabelRow("Messstelle", input.notes.measuringPoint) +
+          LabelRow("Bemerkung", input.notes.remark) + "</table>\n";
   html += Heading("Eingaben und Ergebnisse") + ValuesTable(input) + "<table>\n";
-  if (!input.run.Pipe().empty()) html += Line("Rohr", QString::fromStdString(input.run.Pipe()));
-  html +=
-      Line("Normzustand",
-           QString::fromStdString(ReferenceStateText(input.run.Fields(), input.decimalSeparator))) +
-      "</table>\n";
+  if (!input.run.Pipe().empty()) {
+    html += LabelRow("Rohr", QString::fromStdString(input.run.Pipe()));
+  }
+  html += LabelRow("Normzustand", QString::fromStdString(ReferenceStateText(
+                                      input.run.Fields(), input.decimalSeparator))) +
+          "</table>\n";
   html += Heading("Profilfaktor und Sensor") + "<table>\n" + SensorSection(input) + "</table>\n";
   const GasState& state = input.run.GasStateOfRun();
   const ReynoldsLine reynolds =
       input.run.Refused()
           ? ReynoldsAfterRefusal()
           : ReynoldsAfterRun(input.run.Fields(), input.gas, input.decimalSeparator, state);
-  html += Heading("Strömung") + "<table>\n" + Line("Gas", DataOf(input.gas).name) +
-          Line("Reynolds-Zahl und Strömungsform", QString::fromStdString(reynolds.text));
+  html += Heading("Strömung") + "<table>\n" + LabelRow("Gas", DataOf(input.gas).name) +
+          LabelRow("Reynolds-Zahl und Strömungsform", QString::fromStdString(reynolds.text));
   const GasStateLine line =
       GasStateAfterRun(input.run.Fields(), input.run.GasOfRun(), state, input.decimalSeparator);
-  if (!state.AllOff()) html += Line("Gaszustand", QString::fromStdString(line.corrections));
-  html += Line("Massenstrom und Dichten", QString::fromStdString(line.flow));
+  if (!state.AllOff()) html += LabelRow("Gaszustand", QString::fromStdString(line.corrections));
+  html += LabelRow("Massenstrom und Dichten", QString::fromStdString(line.flow));
   html += "</table>\n";
-  html += Heading("Meldungen der Rechnung") + Messages(input);
-  html += Heading("Grundlagen") + "<table>\n" + Constants(input) + "</table>\n";
-  html += Signatures();
-  return html + "</body></html>\n";
+  return html + Heading("Meldungen der Rechnung") + Messages(input);
+}
+
+QString PaperTitle(const QString& heading, const RecordNotes& notes) {
+  if (notes.measuringPoint.isEmpty()) return heading;
+  return heading + " – " + notes.measuringPoint;
+}
+
+QString RecordHtml(const RecordInput& input) {
+  const QString heading = kRecordTitle;
+  return PageBegin(PaperTitle(heading, input.notes), heading) + RunHtml(input) +
+         Heading("Grundlagen") + "<table>\n" + Constants(input) + "</table>\n" + Signatures() +
+         "</body></html>\n";
 }
 
 }  // namespace rivantix

@@ -32,6 +32,15 @@ inline constexpr const char* kRecordTitle = "Rivantix " RIVANTIX_VERSION " – B
 inline constexpr const char* kRunRefused =
     "Die Rechnung endete mit einer Meldung; Ergebnisse fehlen (siehe „Meldungen der Rechnung“).";
 
+// The last run as every paper of it shows it: what is said of the run at the top, the date, the
+// notes, inputs and results with their units, the pipe and the reference state, the profile
+// factor's source and the sensor's limits, gas, Reynolds number and regime, and the messages of the
+// run in order.
+QString RunHtml(const RecordInput& input);
+// A paper's title, which heads any page after the first: its heading and the measuring point where
+// one is given.
+QString PaperTitle(const QString& heading, const RecordNotes& notes);
+
 // The record of the last run as a German HTML page, black on white as paper is whatever the
 // screen's colours: notes, inputs and results with their units, the pipe and the reference state,
 // the profile factor's source, the sensor's limits, gas, Reynolds number and regime, the messages

@@ -7,12 +7,12 @@
 
 namespace rivantix {
 
-RecordDialog::RecordDialog(const RecordNotes& notes, QWidget* parent)
+RecordDialog::RecordDialog(const RecordNotes& notes, const QString& title, QWidget* parent)
     : QDialog(parent),
       measuringPoint_(new OneLineEdit(PasteAs::Text, this)),
       remark_(new OneLineEdit(PasteAs::Text, this)) {
   setObjectName("dlgProtokoll");
-  setWindowTitle("Berechnungsprotokoll");
+  setWindowTitle(title);
   measuringPoint_->setObjectName("txtMessstelle");
   remark_->setObjectName("txtBemerkung");
   measuringPoint_->setMinimumWidth(300);

@@ -8,10 +8,11 @@ class QLineEdit;
 
 namespace rivantix {
 
-// Asks for the measuring point and a remark before a record goes out; both may stay empty.
+// Asks for the measuring point and a remark before a paper of the run goes out, under the paper's
+// `title`; both may stay empty.
 class RecordDialog : public QDialog {
  public:
-  RecordDialog(const RecordNotes& notes, QWidget* parent);
+  RecordDialog(const RecordNotes& notes, const QString& title, QWidget* parent);
   RecordNotes Notes() const;
 
  private:

@@ -29,6 +29,7 @@
 #include "ui/form/twips.h"
 #include "ui/gas/gas_state_dialog.h"
 #include "ui/pipe/pipe_dialog.h"
+#include "ui/record/data_sheet_content.h"
 #include "ui/record/record_commands.h"
 #include "ui/record/value_table.h"
 #include "ui/widgets/palette_colours.h"
@@ -123,6 +124,14 @@ void FrmRivantix::BuildFrame() {
     if (lastRun_.Exists()) record_->SavePdf();
     ShowFileChanges();
   };
+  commands.printDataSheet = [this] {
+    if (lastRun_.Exists()) record_->Print(Paper::DataSheet);
+    ShowFileChanges();
+  };
+  commands.saveDataSheetPdf = [this] {
+    if (lastRun_.Exists()) record_->SavePdf(Paper::DataSheet);
+    ShowFileChanges();
+  };
   commands.exit = [this] { Exit(); };
   commands.copyValues = [this] { CopyAllValues(); };
   commands.choosePipe = [this] { ChoosePipe(); };
@@ -141,14 +150,17 @@ void FrmRivantix::BuildFrame() {
   commands.showAbout = [this] { ShowAbout(); };
   menu_ = new MenuBar(commands, separator_, this);
   // Before any run there is nothing to record.
-  menu_->PrintRecord()->setEnabled(false);
-  menu_->SaveRecordPdf()->setEnabled(false);
+  EnablePapers(false);
   // A right click on the window's background, beside the form or on it, offers the copy as well.
   setContextMenuPolicy(Qt::ActionsContextMenu);
   addAction(menu_->CopyValues());
   form_->Box(Field::txtDurchmesser)->AddContextAction(menu_->ChoosePipe());
   record_ = std::make_unique<RecordCommands>(
-      *this, [this](const RecordNotes& notes) { return RecordPage(notes); });
+      *this, [this](const RecordNotes& notes) { return RecordHtml(RunOnPaper(notes)); });
+  // The window sets up no operating cases, sensor choice or installation: the sheet says so.
+  record_->SetDataSheetPage([this](const RecordNotes& notes) {
+    return DataSheetHtml(RunOnPaper(notes), SheetSections{});
+  });
 
   status_ = new StatusLine(this);
   gasStateBar_ = new GasStateBar(this);
@@ -222,8 +234,7 @@ void FrmRivantix::Calculate() {
   form_->ForgetUndoHistory();
   lastRun_.End(*form_, calculation_->Refused(), pipe_.Description(*form_));
   lineShowsRun_ = true;
-  menu_->PrintRecord()->setEnabled(true);
-  menu_->SaveRecordPdf()->setEnabled(true);
+  EnablePapers(true);
   ShowReynolds();
   ShowGasState();
   FollowChart();
@@ -333,14 +344,28 @@ void FrmRivantix::ShowReferenceState() {
   menu_->ShowReferenceState(ActiveReferenceState(*form_, separator_));
 }
 
-QString FrmRivantix::RecordPage(const RecordNotes& notes) const {
-  return RecordHtml({lastRun_, menu_->ChosenGas(), separator_, notes,
-                     lastRun_.ChangedIn(*form_, menu_->ChosenGas(), gasState_),
-                     QDateTime::currentDateTime()});
+RecordInput FrmRivantix::RunOnPaper(const RecordNotes& notes) const {
+  return {lastRun_,
+          menu_->ChosenGas(),
+          separator_,
+          notes,
+          lastRun_.ChangedIn(*form_, menu_->ChosenGas(), gasState_),
+          QDateTime::currentDateTime()};
+}
+
+void FrmRivantix::EnablePapers(bool enabled) {
+  for (QAction* command : {menu_->PrintRecord(), menu_->SaveRecordPdf(), menu_->PrintDataSheet(),
+                           menu_->SaveDataSheetPdf()}) {
+    command->setEnabled(enabled);
+  }
 }
 
 bool FrmRivantix::WriteRecordPdf(const QString& path) const {
   return record_->WritePdf(path).isEmpty();
+}
+
+bool FrmRivantix::WriteDataSheetPdf(const QString& path) const {
+  return record_->WritePdf(path, Paper::DataSheet).isEmpty();
 }
 
 MeasuringPoint FrmRivantix::CurrentPoint() const {
@@ -385,8 +410,7 @@ void FrmRivantix::StartState() {
   lastRun_ = LastRun(separator_);
   lineShowsRun_ = false;
   status_->Clear();
-  menu_->PrintRecord()->setEnabled(false);
-  menu_->SaveRecordPdf()->setEnabled(false);
+  EnablePapers(false);
   ShowGasState();
   FollowChart();
 }

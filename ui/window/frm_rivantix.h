@@ -22,6 +22,7 @@ class PointFileCommands;
 struct MeasuringPoint;
 class RecordCommands;
 class StatusLine;
+struct RecordInput;
 struct RecordNotes;
 
 // The calculator's one window: the menu bar, the form area with every field, option and command,
@@ -39,6 +40,8 @@ class FrmRivantix : public QWidget {
   const GasState& GasStateInForce() const { return gasState_; }
   // The record of the last run with the notes given so far; false when it cannot be written.
   bool WriteRecordPdf(const QString& path) const;
+  // The same for the measuring point's data sheet.
+  bool WriteDataSheetPdf(const QString& path) const;
   // The measuring point files: "Neu", "Öffnen…", "Speichern", "Speichern unter…".
   PointFileCommands* Files() const { return files_.get(); }
 
@@ -75,7 +78,10 @@ class FrmRivantix : public QWidget {
   void StartState();
   // "Beenden": asks about unsaved changes to a file where there are any, else its own question.
   void Exit();
-  QString RecordPage(const RecordNotes& notes) const;
+  // The last run as the papers show it, with the notes given.
+  RecordInput RunOnPaper(const RecordNotes& notes) const;
+  // The record's and the data sheet's commands wait for the first run.
+  void EnablePapers(bool enabled);
   void ShowHelp();
   void ShowAbout();
   // The chart follows the sensor, the mode and the last run; a click on a curve selects that

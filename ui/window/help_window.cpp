@@ -68,7 +68,8 @@ Sensor.</p>
 <p>„Bearbeiten – Alle Werte kopieren“ (Strg+Umschalt+C, auch im Kontextmenü des Fensters)
 legt alle Werte als Tabelle in die Zwischenablage. „Datei – Protokoll drucken“ (Strg+P) und
 „Protokoll als PDF speichern“ (Strg+Umschalt+P) geben ein Berechnungsprotokoll der letzten
-Rechnung aus.</p>
+Rechnung aus, „Messstellenblatt drucken“ und „Messstellenblatt als PDF speichern“ das Datenblatt
+der Messstelle.</p>
 <p>„Datei – Speichern“ (Strg+S) und „Speichern unter“ (Strg+Umschalt+S) schreiben die Messstelle
 als Datei (.rivantix): alle Felder, Optionen, Gas, Gaszustand, Messstelle und Bemerkung und die
 Ergebnisse. „Öffnen“ (Strg+O) und „Zuletzt geöffnet“ stellen sie wieder her und rechnen sie neu;

@@ -51,6 +51,10 @@ MenuBar::MenuBar(const MenuCommands& commands, char decimalSeparator, QWidget* p
   saveRecordPdf_ =
       AddCommand(file, "Protokoll als &PDF speichern…",
                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), commands.saveRecordPdf);
+  printDataSheet_ =
+      AddCommand(file, "Messstellen&blatt drucken…", QKeySequence(), commands.printDataSheet);
+  saveDataSheetPdf_ = AddCommand(file, "Messstellenblatt &als PDF speichern…", QKeySequence(),
+                                 commands.saveDataSheetPdf);
   file->addSeparator();
   AddCommand(file, "B&eenden", QKeySequence(Qt::CTRL | Qt::Key_Q), commands.exit);
 

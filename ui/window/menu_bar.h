@@ -19,6 +19,8 @@ struct MenuCommands {
   std::function<void()> savePointAs;
   std::function<void()> printRecord;
   std::function<void()> saveRecordPdf;
+  std::function<void()> printDataSheet;
+  std::function<void()> saveDataSheetPdf;
   std::function<void()> exit;
   std::function<void()> copyValues;
   std::function<void()> choosePipe;
@@ -38,6 +40,8 @@ class MenuBar : public QMenuBar {
 
   QAction* PrintRecord() const { return printRecord_; }
   QAction* SaveRecordPdf() const { return saveRecordPdf_; }
+  QAction* PrintDataSheet() const { return printDataSheet_; }
+  QAction* SaveDataSheetPdf() const { return saveDataSheetPdf_; }
   QAction* CopyValues() const { return copyValues_; }
   QAction* GasState() const { return gasState_; }
   QAction* ChoosePipe() const { return choosePipe_; }
@@ -53,6 +57,8 @@ class MenuBar : public QMenuBar {
  private:
   QAction* printRecord_;
   QAction* saveRecordPdf_;
+  QAction* printDataSheet_;
+  QAction* saveDataSheetPdf_;
   QAction* copyValues_;
   QAction* gasState_;
   QAction* choosePipe_;

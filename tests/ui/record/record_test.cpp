@@ -2,7 +2,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "core/form/messages.h"
 #include "core/run/calculation.h"
 #include "tests/ui/support/menu_fixture.h"
+#include "tests/ui/support/pdf_pages.h"
 #include "tests/ui/support/small_file_system.h"
 #include "ui/chart/pf_chart_module.h"
 #include "ui/files/documents_folder.h"
@@ -23,15 +23,6 @@
 
 namespace rivantix::test {
 namespace {
-
-// The record's text as a PDF viewer would copy it, each run of white space made one blank.
-QString PdfText(const QString& path) {
-  QProcess process;
-  process.start("pdftotext", {"-layout", path, "-"});
-  EXPECT_TRUE(process.waitForFinished(30000));
-  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-  return QString::fromUtf8(process.readAllStandardOutput()).simplified();
-}
 
 class RecordTest : public MenuTest {
  protected:
@@ -152,7 +143,7 @@ TEST_F(RecordTest, IsBlackOnWhiteUnderAnyColourScheme) {
 
 // The dialog takes at most 100 characters for the measuring point and 1000 for the remark.
 TEST_F(RecordTest, TheNotesTakeAtMostTheirLength) {
-  RecordDialog dialog({}, window.get());
+  RecordDialog dialog({}, "Berechnungsprotokoll", window.get());
   QTest::keyClicks(dialog.findChild<QLineEdit*>("txtMessstelle"), QString(150, 'W'));
   QTest::keyClicks(dialog.findChild<QLineEdit*>("txtBemerkung"), QString(1200, 'w'));
   EXPECT_EQ(dialog.Notes().measuringPoint.size(), kMeasuringPointLength);
@@ -189,57 +180,6 @@ TEST(RecordPage, TheLongestNotesKeepEveryResultOnThePage) {
     EXPECT_TRUE(text.contains(expected)) << expected;
   }
   EXPECT_TRUE(text.endsWith("Rivantix 2.2 – Seite 1 von 1")) << "something drawn below the footer";
-}
-
-// A word of a PDF page and where it lies, in points from the page's top left corner.
-struct Word {
-  QString text;
-  QRectF box;
-};
-struct PdfPage {
-  QSizeF size;
-  std::vector<Word> words;
-};
-
-// The pages of a PDF with their words, as pdftotext finds them.
-std::vector<PdfPage> PdfPages(const QString& path) {
-  QProcess process;
-  process.start("pdftotext", {"-bbox", path, "-"});
-  EXPECT_TRUE(process.waitForFinished(30000));
-  const QString html = QString::fromUtf8(process.readAllStandardOutput());
-  static const QRegularExpression element(
-      R"re(<page width="([\d.]+)" height="([\d.]+)">|)re"
-      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-  std::vector<PdfPage> pages;
-  for (const QRegularExpressionMatch& match : element.globalMatch(html)) {
-    const auto number = [&match](int group) { return match.captured(group).toDouble(); };
-    if (match.hasCaptured(1) && !match.captured(1).isEmpty()) {
-      pages.push_back({QSizeF(number(1), number(2)), {}});
-    } else if (!pages.empty()) {
-      pages.back().words.push_back({match.captured(7), QRectF(QPointF(number(3), number(4)),
-                                                              QPointF(number(5), number(6)))});
-    }
-  }
-  return pages;
-}
-
-// The words of a page's line at `y`, left to right.
-QString LineAt(const PdfPage& page, double y) {
-  std::vector<Word> line;
-  for (const Word& word : page.words) {
-    if (std::abs(word.box.top() - y) < 1) line.push_back(word);
-  }
-  std::sort(line.begin(), line.end(),
-            [](const Word& a, const Word& b) { return a.box.left() < b.box.left(); });
-  QStringList texts;
-  for (const Word& word : line) texts << word.text;
-  return texts.join(' ');
-}
-
-// Whether a page holds a line of these words.
-bool HasLine(const PdfPage& page, const QString& text) {
-  return std::any_of(page.words.begin(), page.words.end(),
-                     [&](const Word& word) { return LineAt(page, word.box.top()) == text; });
 }
 
 // The run with the most a record can say: HD10 in a pipe too small for it and beyond both its

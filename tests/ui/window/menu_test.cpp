@@ -66,6 +66,8 @@ TEST_F(MenuTest, CommandsCarryTheirShortcuts) {
   const std::vector<std::pair<QString, QKeySequence>> commands{
       {"Protokoll drucken…", QKeySequence("Ctrl+P")},
       {"Protokoll als PDF speichern…", QKeySequence("Ctrl+Shift+P")},
+      {"Messstellenblatt drucken…", QKeySequence()},
+      {"Messstellenblatt als PDF speichern…", QKeySequence()},
       {"Beenden", QKeySequence("Ctrl+Q")},
       {"Alle Werte kopieren", QKeySequence("Ctrl+Shift+C")},
       {"Rohrmaß…", QKeySequence("Ctrl+D")},

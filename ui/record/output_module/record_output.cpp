@@ -108,7 +108,10 @@ bool PaintRecord(QPagedPaintDevice& device, const QString& html) {
 
 bool WriteRecordPdf(QIODevice& device, const QString& html) {
   QPdfWriter writer(&device);
-  writer.setTitle("Rivantix – Berechnungsprotokoll");
+  // The PDF's title is the page's, which names the paper and the measuring point.
+  QTextDocument page;
+  page.setHtml(html);
+  writer.setTitle(page.metaInformation(QTextDocument::DocumentTitle));
   writer.setCreator("Rivantix " RIVANTIX_VERSION);
   writer.setPageSize(QPageSize(QPageSize::A4));
   writer.setPageMargins(

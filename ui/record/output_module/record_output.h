@@ -16,8 +16,8 @@ namespace rivantix {
 // be added.
 bool PaintRecord(QPagedPaintDevice& device, const QString& html);
 
-// Writes the record as an A4 PDF to `device`, which the caller opened for writing; false
-// when the PDF could not be begun. Whether every byte got there, the device tells.
+// Writes the record as an A4 PDF, titled as the HTML is, to `device`, which the caller opened for
+// writing; false when the PDF could not be begun. Whether every byte got there, the device tells.
 bool WriteRecordPdf(QIODevice& device, const QString& html);
 
 }  // namespace rivantix
