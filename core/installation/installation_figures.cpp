@@ -16,23 +16,14 @@ struct BothUnits {
   std::optional<double> metres;
 };
 
-// A straight length in both units; the other unit none without an inner diameter or beyond the
-// range of numbers.
+// A straight length in both units.
 BothUnits InBothUnits(const std::optional<StraightLength>& length,
                       const std::optional<double>& inner) {
   if (!length) return {};
   BothUnits both;
-  (length->unit == LengthUnit::Diameters ? both.diameters : both.metres) = length->value;
-  if (!inner) return both;
-  try {
-    if (length->unit == LengthUnit::Diameters) {
-      both.metres = (Checked(length->value) * *inner / kMillimetresPerMetre).value();
-    } else {
-      both.diameters = (Checked(length->value) * kMillimetresPerMetre / *inner).value();
-    }
-  } catch (const CalcError&) {
-    // The other unit stays none.
-  }
+  const bool inDiameters = length->unit == LengthUnit::Diameters;
+  (inDiameters ? both.diameters : both.metres) = length->value;
+  (inDiameters ? both.metres : both.diameters) = InOtherUnit(*length, inner);
   return both;
 }
 
@@ -70,6 +61,19 @@ PipeGeometry GeometryOf(const FormView& form, const std::optional<PipeChoice>& p
   if (inner && *inner > 0) geometry.innerMillimetres = inner;
   if (pipe) geometry.pipeWallMillimetres = pipe->wall;
   return geometry;
+}
+
+std::optional<double> InOtherUnit(const StraightLength& length,
+                                  const std::optional<double>& innerMillimetres) {
+  if (!innerMillimetres) return std::nullopt;
+  try {
+    if (length.unit == LengthUnit::Diameters) {
+      return (Checked(length.value) * *innerMillimetres / kMillimetresPerMetre).value();
+    }
+    return (Checked(length.value) * kMillimetresPerMetre / *innerMillimetres).value();
+  } catch (const CalcError&) {
+    return std::nullopt;
+  }
 }
 
 std::string ConvertedLengthText(double value, char decimalSeparator) {

@@ -41,6 +41,11 @@ struct InstallationFigures {
 InstallationFigures FiguresOf(const Installation& installation, const PipeGeometry& pipe,
                               char decimalSeparator);
 
+// A straight length in the other unit (metres for multiples of D and the other way) through the
+// inner diameter; none without one or beyond the range of numbers.
+std::optional<double> InOtherUnit(const StraightLength& length,
+                                  const std::optional<double>& innerMillimetres);
+
 // A length turned into the other unit as the dialog and the data sheet show it: to four
 // significant digits, a length on site to the centimetre or better up to 100 m.
 std::string ConvertedLengthText(double value, char decimalSeparator);
