@@ -19,7 +19,7 @@ namespace rivantix {
 namespace {
 
 constexpr int kFieldWidth = 110;
-constexpr int kResultWidth = 420;
+constexpr int kResultWidth = 300;
 
 QString Text(double value, char separator) {
   return QString::fromStdString(NumberToText(value, separator));
@@ -87,7 +87,7 @@ InstallationDialog::InstallationDialog(char decimalSeparator,
   auto* runGrid = new QGridLayout(runs);
   runGrid->addWidget(
       Caption("&Störung vor dem Sensor:", disturbance_, "Störung vor dem Sensor", runs), 0, 0);
-  runGrid->addWidget(disturbance_, 0, 1, 1, 2);
+  runGrid->addWidget(disturbance_, 0, 1, 1, 3);
   runGrid->addWidget(new QLabel("[D]", runs), 1, 1);
   runGrid->addWidget(new QLabel("[m]", runs), 1, 2);
   const auto lengthRow = [&](int row, const QString& caption, const char* name,
@@ -104,9 +104,11 @@ InstallationDialog::InstallationDialog(char decimalSeparator,
   lengthRow(2, "Gerade Länge &davor:", kUpstreamName, upstream_);
   lengthRow(3, "Gerade Länge da&nach:", kDownstreamName, downstream_);
   runGrid->addWidget(new QLabel("Anforderung:", runs), 4, 0, Qt::AlignTop);
-  runGrid->addWidget(requirement_, 4, 1, 1, 2);
+  runGrid->addWidget(requirement_, 4, 1, 1, 3);
   runGrid->addWidget(new QLabel("Beurteilung:", runs), 5, 0, Qt::AlignTop);
-  runGrid->addWidget(verdict_, 5, 1, 1, 2);
+  runGrid->addWidget(verdict_, 5, 1, 1, 3);
+  // The two units side by side, the space to their right.
+  runGrid->setColumnStretch(3, 1);
 
   auto* length = new QGroupBox("Einbaulänge", this);
   auto* lengthGrid = new QGridLayout(length);
