@@ -202,6 +202,11 @@ TEST_P(InstallationDialogTest, TheInstallationIsSavedWithThePointAndOpensAgain) 
   EXPECT_EQ(Text("txtDavorD"), N("60,69"));
   EXPECT_EQ(Shown("lblBeurteilung"), "erfüllt");
   EXPECT_EQ(Shown("lblEinbaulaenge"), N("177,65"));
+  // Another installation is an unsaved change of the point.
+  EXPECT_FALSE(window->isWindowModified());
+  Retype("txtStutzenhoehe", "150");
+  PressOk();
+  EXPECT_TRUE(window->isWindowModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(
