@@ -161,7 +161,7 @@ bool MeasuringPoint::SameInputsAs(const MeasuringPoint& other) const {
       pipe.has_value() == other.pipe.has_value() && (!pipe || SamePipe(*pipe, *other.pipe));
   return form.SameAs(other.form) && leading == other.leading && gas == other.gas &&
          gasState == other.gasState && measuringPoint == other.measuringPoint &&
-         remark == other.remark && samePipe;
+         remark == other.remark && samePipe && installation == other.installation;
 }
 
 MeasuringPoint WithSeparator(MeasuringPoint point, char decimalSeparator) {

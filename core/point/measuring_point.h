@@ -13,6 +13,7 @@
 #include "core/form/form.h"
 #include "core/form/form_snapshot.h"
 #include "core/gas/gas_state.h"
+#include "core/installation/installation.h"
 #include "physics/gas.h"
 
 namespace rivantix {
@@ -46,6 +47,14 @@ inline constexpr const char* kPipeWall = "Wanddicke [mm]";
 inline constexpr const char* kOperatingDensity = "Dichte im Betriebszustand [kg/m³]";
 inline constexpr const char* kStandardDensity = "Dichte im Normzustand [kg/m³]";
 inline constexpr const char* kMassFlow = "Massenstrom [kg/h]";
+inline constexpr const char* kInstallation = "Einbau";
+inline constexpr const char* kDisturbance = "Störung davor";
+inline constexpr const char* kUpstreamDiameters = "gerade Länge davor [D]";
+inline constexpr const char* kUpstreamMetres = "gerade Länge davor [m]";
+inline constexpr const char* kDownstreamDiameters = "gerade Länge danach [D]";
+inline constexpr const char* kDownstreamMetres = "gerade Länge danach [m]";
+inline constexpr const char* kSocketHeight = "Stutzenhöhe [mm]";
+inline constexpr const char* kInstallationWall = "Wanddicke [mm]";
 
 // The values of the options and the gas state's choices.
 inline constexpr const char* kCubicMetresPerHour = "m3/h";
@@ -153,6 +162,8 @@ struct MeasuringPoint {
   std::string remark;          // "Bemerkung"
   // The pipe the diameter was taken from, while the field holds its bore; none for a typed one.
   std::optional<PipeChoice> pipe;
+  // The sensor's installation as "Einbau…" sets it; empty where none was given.
+  Installation installation;
   // The separator the texts are written with.
   char decimalSeparator = ',';
   // The program that wrote the point; empty where unknown.
@@ -162,8 +173,8 @@ struct MeasuringPoint {
   // The messages of that run, in order.
   std::vector<std::string> messages;
 
-  // Whether the inputs (texts, options, digits, leading field, gas, gas state, pipe and notes)
-  // are the same.
+  // Whether the inputs (texts, options, digits, leading field, gas, gas state, pipe,
+  // installation and notes) are the same.
   bool SameInputsAs(const MeasuringPoint& other) const;
 };
 

@@ -159,6 +159,67 @@ GasState ReadGasState(const Json& json) {
   return state;
 }
 
+// A number that may be missing; none for a missing key.
+std::optional<double> ReadOptionalNumber(ObjectReader& reader, const char* key) {
+  if (reader.Optional(key) == nullptr) return std::nullopt;
+  return ReadNumber(reader, key, 0);
+}
+
+// A straight length under one of its two keys, the unit's; both at once say two things.
+std::optional<StraightLength> ReadLength(ObjectReader& reader, const char* diametersKey,
+                                         const char* metresKey) {
+  const std::optional<double> diameters = ReadOptionalNumber(reader, diametersKey);
+  const std::optional<double> metres = ReadOptionalNumber(reader, metresKey);
+  if (diameters && metres) {
+    throw Fault{Quoted(names::kInstallation) + " nennt " + Quoted(diametersKey) + " und " +
+                Quoted(metresKey) + "; nur eines davon ist möglich."};
+  }
+  if (diameters) return StraightLength{*diameters, LengthUnit::Diameters};
+  if (metres) return StraightLength{*metres, LengthUnit::Metres};
+  return std::nullopt;
+}
+
+Installation ReadInstallation(const Json& json) {
+  if (!json.is_object()) throw Fault{Quoted(names::kInstallation) + " muss ein Objekt sein."};
+  ObjectReader reader(json, names::kInstallation);
+  Installation installation;
+  if (const Json* value = reader.Optional(names::kDisturbance)) {
+    const std::string name = reader.TextOf(*value, names::kDisturbance, kLongestNote);
+    const std::optional<Disturbance> disturbance = DisturbanceNamed(name);
+    if (!disturbance) {
+      throw Fault{reader.Named(names::kDisturbance) + " hat den Wert " + Quoted(name) +
+                  ", den es nicht gibt (möglich: " + ChoiceList(kDisturbances) + ")."};
+    }
+    installation.disturbance = *disturbance;
+  }
+  installation.upstream = ReadLength(reader, names::kUpstreamDiameters, names::kUpstreamMetres);
+  installation.downstream =
+      ReadLength(reader, names::kDownstreamDiameters, names::kDownstreamMetres);
+  installation.socketMillimetres = ReadOptionalNumber(reader, names::kSocketHeight);
+  installation.wallMillimetres = ReadOptionalNumber(reader, names::kInstallationWall);
+  reader.RefuseUnknownKeys();
+  if (const auto problem = InstallationProblem(installation)) {
+    throw Fault{Quoted(names::kInstallation) + ": " + *problem};
+  }
+  return installation;
+}
+
+void WriteLength(OrderedJson& json, const std::optional<StraightLength>& length,
+                 const char* diametersKey, const char* metresKey) {
+  if (length)
+    json[length->unit == LengthUnit::Diameters ? diametersKey : metresKey] = length->value;
+}
+
+OrderedJson InstallationJson(const Installation& installation) {
+  OrderedJson json = OrderedJson::object();
+  json[names::kDisturbance] = NameOf(installation.disturbance);
+  WriteLength(json, installation.upstream, names::kUpstreamDiameters, names::kUpstreamMetres);
+  WriteLength(json, installation.downstream, names::kDownstreamDiameters, names::kDownstreamMetres);
+  if (installation.socketMillimetres) json[names::kSocketHeight] = *installation.socketMillimetres;
+  if (installation.wallMillimetres) json[names::kInstallationWall] = *installation.wallMillimetres;
+  return json;
+}
+
 // The pipe by its standard's name ("EN 10220", or "eigene Maße"), outside diameter and wall, which
 // must be one of the standard's.
 PipeChoice ReadPipe(const Json& json) {
@@ -289,6 +350,9 @@ MeasuringPoint ReadPoint(const Json& json) {
   if (const Json* pipe = reader.Optional(names::kPipe); pipe && !pipe->is_null()) {
     point.pipe = ReadPipe(*pipe);
   }
+  if (const Json* installation = reader.Optional(names::kInstallation)) {
+    point.installation = ReadInstallation(*installation);
+  }
   if (const Json* results = reader.Optional(kResults); results && !results->is_null()) {
     point.results = ReadResults(*results);
   }
@@ -392,6 +456,10 @@ std::string WritePointFile(const MeasuringPoint& point) {
     json[names::kPipe] = pipe;
   } else {
     json[names::kPipe] = nullptr;
+  }
+  // Written only where one was given, so that a point without one makes the file it always made.
+  if (!point.installation.Empty()) {
+    json[names::kInstallation] = InstallationJson(point.installation);
   }
   if (point.results) {
     OrderedJson results = OrderedJson::object();

@@ -28,6 +28,7 @@
 #include "ui/form/form_design.h"
 #include "ui/form/twips.h"
 #include "ui/gas/gas_state_dialog.h"
+#include "ui/installation/installation_dialog.h"
 #include "ui/pipe/pipe_dialog.h"
 #include "ui/record/data_sheet_content.h"
 #include "ui/record/record_commands.h"
@@ -145,6 +146,7 @@ void FrmRivantix::BuildFrame() {
     ChooseReferenceState(*form_, state, separator_);
     ShowReferenceState();
   };
+  commands.openInstallation = [this] { OpenInstallation(); };
   commands.showChart = [this] { chart_->Open(); };
   commands.showHelp = [this] { ShowHelp(); };
   commands.showAbout = [this] { ShowAbout(); };
@@ -205,8 +207,13 @@ void FrmRivantix::BindFormEvents() {
   });
   // A diameter typed by hand is no longer the pipe's, even the same number typed again.
   connect(form_, &FormArea::textBoxEdited, this, [this](Field field) {
-    if (field == Field::txtDurchmesser) pipe_.Forget();
+    if (field != Field::txtDurchmesser) return;
+    pipe_.Forget();
+    FollowPipeInInstallation();
   });
+  // The diameter written by a run, "Löschen" or a file, as the one typed.
+  connect(form_->Box(Field::txtDurchmesser), &QLineEdit::textChanged, this,
+          [this] { FollowPipeInInstallation(); });
   for (Field field : {Field::txtNormdruck, Field::txtNormtemperatur}) {
     connect(form_->Box(field), &QLineEdit::textChanged, this, [this] { ShowReferenceState(); });
   }
@@ -277,6 +284,27 @@ void FrmRivantix::ApplyGasState(const GasState& state) {
   ShowFileChanges();
 }
 
+void FrmRivantix::OpenInstallation() {
+  if (installationDialog_ == nullptr) {
+    installationDialog_ = new InstallationDialog(
+        separator_, [this](const Installation& installation) { ApplyInstallation(installation); },
+        this);
+  }
+  installationDialog_->OpenWith(installation_,
+                                GeometryOf(*form_, pipe_.Choice(*form_), separator_));
+}
+
+void FrmRivantix::ApplyInstallation(const Installation& installation) {
+  installation_ = installation;
+  ShowFileChanges();
+}
+
+void FrmRivantix::FollowPipeInInstallation() {
+  if (installationDialog_ != nullptr && installationDialog_->isVisible()) {
+    installationDialog_->FollowPipe(GeometryOf(*form_, pipe_.Choice(*form_), separator_));
+  }
+}
+
 void FrmRivantix::CopyAllValues() const {
   // The copy describes the fields as they are now, with the gas state in force; its values of the
   // gas state come from these fields.
@@ -307,6 +335,8 @@ void FrmRivantix::TakePipe() {
   const PipeChoice pipe = pipeDialog_->Choice();
   if (!pipe.HasBore()) return;
   const std::string written = pipe_.Take(*form_, pipe, separator_);
+  // The same bore again changes no text, but the pipe's wall counts now.
+  FollowPipeInInstallation();
   status_->ShowNote(
       QStringLiteral("Rohr: %1; Innendurchmesser %2 mm übernommen")
           .arg(QString::fromStdString(pipe_.Description(*form_)), QString::fromStdString(written)));
@@ -377,6 +407,7 @@ MeasuringPoint FrmRivantix::CurrentPoint() const {
   point.measuringPoint = record_->Notes().measuringPoint.toStdString();
   point.remark = record_->Notes().remark.toStdString();
   point.pipe = pipe_.Choice(*form_);
+  point.installation = installation_;
   point.decimalSeparator = separator_;
   point.programVersion = RIVANTIX_VERSION;
   // The results go with the point while the window shows them as the run left them.
@@ -394,6 +425,9 @@ void FrmRivantix::PutPoint(const MeasuringPoint& point) {
   PutOnForm(point, *form_, calculation_->Lead());
   pipe_.Forget();
   if (point.pipe) pipe_.Restore(*point.pipe, separator_);
+  ApplyInstallation(point.installation);
+  // An open dialog shows the point's installation, not the one it was opened with.
+  if (installationDialog_ != nullptr && installationDialog_->isVisible()) OpenInstallation();
   form_->ForgetUndoHistory();
   record_->SetNotes(
       {QString::fromStdString(point.measuringPoint), QString::fromStdString(point.remark)});

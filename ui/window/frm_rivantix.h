@@ -5,6 +5,7 @@
 
 #include "core/choice/pipe_choice.h"
 #include "core/gas/gas_state.h"
+#include "core/installation/installation.h"
 #include "ui/record/last_run.h"
 
 namespace rivantix {
@@ -15,6 +16,7 @@ class FormHandlers;
 class GasStateBar;
 class GasStateDialog;
 class HelpWindow;
+class InstallationDialog;
 class MenuBar;
 class PfChartWindow;
 class PipeDialog;
@@ -38,6 +40,8 @@ class FrmRivantix : public QWidget {
   MenuBar* Menus() const { return menu_; }
   // The gas state in force, as "Gaszustand…" last set it.
   const GasState& GasStateInForce() const { return gasState_; }
+  // The installation in force, as "Einbau…" last set it.
+  const Installation& InstallationInForce() const { return installation_; }
   // The record of the last run with the notes given so far; false when it cannot be written.
   bool WriteRecordPdf(const QString& path) const;
   // The same for the measuring point's data sheet.
@@ -61,6 +65,10 @@ class FrmRivantix : public QWidget {
   void ShowGasState();
   void OpenGasState();
   void ApplyGasState(const GasState& state);
+  // "Einbau…": the dialog with the window's pipe, which it follows while it is open.
+  void OpenInstallation();
+  void ApplyInstallation(const Installation& installation);
+  void FollowPipeInInstallation();
   void CopyAllValues() const;
   // "Rohrmaß…": the dialog, and the inner diameter of the pipe it gives written into the field.
   void ChoosePipe();
@@ -98,12 +106,14 @@ class FrmRivantix : public QWidget {
   HelpWindow* help_ = nullptr;
   PfChartWindow* chart_ = nullptr;
   PipeDialog* pipeDialog_ = nullptr;
+  InstallationDialog* installationDialog_ = nullptr;
   LastRun lastRun_;
   // Whether the status line and the mass flow's line describe the last run: from a run until
   // "Löschen".
   bool lineShowsRun_ = false;
   GasState gasState_;
   RememberedPipe pipe_;
+  Installation installation_;
   std::unique_ptr<Calculation> calculation_;
   std::unique_ptr<FormHandlers> handlers_;
   // Not a QObject: the window owns it.

@@ -62,6 +62,12 @@ turbulente Strömung.</p>
 oder aus der Höhe über dem Meer), die relative Feuchte des Gases (Normvolumen des trockenen Gases)
 und den Realgasfaktor Z des gewählten Gases. Was davon gilt, steht in der Zeile unter dem
 Formular, nach der Rechnung mit Massenstrom und Dichten. Anfangs ist alles aus.</p>
+<p>„Planung – Einbau…“ (Strg+I) nimmt die Störung vor dem Sensor, die geraden Längen davor und
+danach (in D oder in m; der Dialog rechnet sie mit dem Rohrinnendurchmesser um), die Höhe des
+Stutzens über der Rohrwand und die Wanddicke (bei einem Rohr aus „Rohrmaß…“ dessen Wanddicke).
+Er zeigt die Einbaulänge von der Stutzenoberkante bis zur Rohrmitte (Stutzenhöhe + Wanddicke +
+Di/2) und ob die geraden Längen die Anforderung der ISO 7145 für eine Messung auf der Rohrachse
+erfüllen; wo keine Zahl veröffentlicht ist, steht „keine Anforderung hinterlegt“.</p>
 <p>„Ansicht – Profilfaktor-Kurven“ (Strg+K) zeigt den Profilfaktor aller Sensoren über dem
 Rohrinnendurchmesser, mit dem Punkt der letzten Rechnung; ein Klick auf eine Kurve wählt den
 Sensor.</p>
@@ -71,7 +77,7 @@ legt alle Werte als Tabelle in die Zwischenablage. „Datei – Protokoll drucke
 Rechnung aus, „Messstellenblatt drucken“ und „Messstellenblatt als PDF speichern“ das Datenblatt
 der Messstelle.</p>
 <p>„Datei – Speichern“ (Strg+S) und „Speichern unter“ (Strg+Umschalt+S) schreiben die Messstelle
-als Datei (.rivantix): alle Felder, Optionen, Gas, Gaszustand, Messstelle und Bemerkung und die
+als Datei (.rivantix): alle Felder, Optionen, Gas, Gaszustand, Einbau, Messstelle und Bemerkung und die
 Ergebnisse. „Öffnen“ (Strg+O) und „Zuletzt geöffnet“ stellen sie wieder her und rechnen sie neu;
 weichen Ergebnisse von den gespeicherten ab, nennt ein Hinweis sie. „Neu“ (Strg+N) beginnt von
 vorn. Wurde eine Datei geöffnet oder gespeichert und ist seitdem etwas geändert, fragen „Neu“,

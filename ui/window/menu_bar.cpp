@@ -99,6 +99,12 @@ MenuBar::MenuBar(const MenuCommands& commands, char decimalSeparator, QWidget* p
             [choose = commands.chooseReferenceState, &state] { choose(state); });
   }
 
+  // Planning the measuring point: what the calculator's one operating state does not answer.
+  QMenu* planning = addMenu("&Planung");
+  planning->setObjectName("mnuPlanung");
+  AddCommand(planning, "&Einbau…", QKeySequence(Qt::CTRL | Qt::Key_I), commands.openInstallation)
+      ->setObjectName("actionEinbau");
+
   QMenu* view = addMenu("&Ansicht");
   view->setObjectName("mnuAnsicht");
   AddCommand(view, "&Profilfaktor-Kurven…", QKeySequence(Qt::CTRL | Qt::Key_K), commands.showChart)

@@ -16,7 +16,8 @@ using Json = nlohmann::ordered_json;
 
 // A point away from the start state in every part: litres per minute on both sides, entry mode
 // with HD10 chosen before, 5 digits, the mean velocity leading, methane with every correction of
-// the gas state, notes with quotes and umlauts, results and a message.
+// the gas state, notes with quotes and umlauts, an installation with both units, results and a
+// message.
 MeasuringPoint FullPoint(char separator) {
   MeasuringPoint point;
   point.decimalSeparator = separator;
@@ -41,6 +42,8 @@ MeasuringPoint FullPoint(char separator) {
   point.measuringPoint = "FT-101 \"Kesselhaus\"";
   point.remark = "Zuluft, Brenner 2; geprüft";
   point.pipe = PipeOfTable(PipeTables()[0], 114.3, 3.6);  // EN 10220, DN 100
+  point.installation = {Disturbance::TwoBendsOutOfPlane, StraightLength{30, LengthUnit::Diameters},
+                        StraightLength{0.75, LengthUnit::Metres}, 120.5, 4};
   point.programVersion = "2.2";
   point.results = PointResults{{{"punktuelle Betriebsgeschwindigkeit", ""},
                                 {"mittlere Betriebsgeschwindigkeit", "4" + comma + "25"},
@@ -85,6 +88,24 @@ TEST(PointFile, ThePipeOfOnesOwnDimensionsReadsBack) {
   EXPECT_EQ(reading.point->pipe->Inner(), 56);
   point.pipe = OwnPipe(60, 2.5);
   EXPECT_FALSE(reading.point->SameInputsAs(point));
+}
+
+// The installation is an input: the same lengths in the other unit, or a socket height not given,
+// make a different point; each part read back as given.
+TEST(PointFile, TheInstallationReadsBackPartByPart) {
+  MeasuringPoint point = FullPoint(',');
+  point.installation = {Disturbance::FanOrCompressor, StraightLength{3, LengthUnit::Metres},
+                        std::nullopt, std::nullopt, 2.9};
+  const PointFileReading reading = ReadPointFile(WritePointFile(point));
+  ASSERT_TRUE(reading.point) << reading.fault;
+  EXPECT_EQ(reading.point->installation, point.installation);
+  EXPECT_TRUE(reading.point->SameInputsAs(point));
+  point.installation.upstream->unit = LengthUnit::Diameters;
+  EXPECT_FALSE(reading.point->SameInputsAs(point));
+  point.installation = {};
+  EXPECT_FALSE(reading.point->SameInputsAs(point));
+  // A point without an installation writes no key for it.
+  EXPECT_EQ(WritePointFile(point).find("Einbau"), std::string::npos);
 }
 
 TEST(PointFile, TheStartStateWithoutResultsReadsBack) {
@@ -168,16 +189,16 @@ TEST(PointFile, RefusesWhatItCannotUseAndSaysWhy) {
          j = Json::array({1, 2});
        },
        "keine Rivantix-Messstelle"},
-      {"newer version", [](Json& j) { j["Formatversion"] = 2; },
-       "Die Datei hat die Formatversion 2; dieses Rivantix 2.2 liest Messstellen bis zur "
-       "Formatversion 1. Bitte ein neueres Rivantix verwenden."},
+      {"newer version", [](Json& j) { j["Formatversion"] = 3; },
+       "Die Datei hat die Formatversion 3; dieses Rivantix 2.2 liest Messstellen bis zur "
+       "Formatversion 2. Bitte ein neueres Rivantix verwenden."},
       // A newer file may hold keys this program does not know: its version is told first.
       {"newer version with a new key",
        [](Json& j) {
-         j["Formatversion"] = 3;
+         j["Formatversion"] = 4;
          j["Rohrleitung"] = "DN 100";
        },
-       "Formatversion 3"},
+       "Formatversion 4"},
       {"version as a text", [](Json& j) { j["Formatversion"] = "1"; },
        "„Formatversion“ muss eine ganze Zahl ab 1 sein."},
       {"version 0", [](Json& j) { j["Formatversion"] = 0; }, "ganze Zahl ab 1"},
@@ -254,6 +275,26 @@ TEST(PointFile, RefusesWhatItCannotUseAndSaysWhy) {
        "Außendurchmesser und Wanddicke geben kein Rohr."},
       {"a pipe without its wall", [](Json& j) { j["Rohr"].erase("Wanddicke [mm]"); },
        "braucht „Außendurchmesser [mm]“ und „Wanddicke [mm]“"},
+      {"an installation length below 0",
+       [](Json& j) { j["Einbau"]["gerade Länge davor [D]"] = -1; },
+       "„Einbau“: Die gerade Länge vor dem Sensor darf nicht unter 0 liegen."},
+      {"a downstream length below 0",
+       [](Json& j) { j["Einbau"]["gerade Länge danach [m]"] = -0.01; },
+       "„Einbau“: Die gerade Länge nach dem Sensor darf nicht unter 0 liegen."},
+      {"a socket height below 0", [](Json& j) { j["Einbau"]["Stutzenhöhe [mm]"] = -5; },
+       "„Einbau“: Die Stutzenhöhe darf nicht unter 0 liegen."},
+      {"a length as a text", [](Json& j) { j["Einbau"]["gerade Länge davor [D]"] = "30"; },
+       "„gerade Länge davor [D]“ in „Einbau“ muss eine Zahl sein."},
+      {"a length in both units", [](Json& j) { j["Einbau"]["gerade Länge davor [m]"] = 3; },
+       "„Einbau“ nennt „gerade Länge davor [D]“ und „gerade Länge davor [m]“; nur eines davon "
+       "ist möglich."},
+      {"no such disturbance", [](Json& j) { j["Einbau"]["Störung davor"] = "Krümmer"; },
+       "„Störung davor“ in „Einbau“ hat den Wert „Krümmer“, den es nicht gibt (möglich: keine "
+       "Störung, ein 90°-Bogen,"},
+      {"unknown in the installation", [](Json& j) { j["Einbau"]["Sensorlänge [mm]"] = 300; },
+       "„Sensorlänge [mm]“ in „Einbau“ ist unbekannt."},
+      {"an installation as a list", [](Json& j) { j["Einbau"] = Json::array(); },
+       "„Einbau“ muss ein Objekt sein."},
   };
   for (const Case& c : cases) {
     Json file = FullFile();
@@ -285,8 +326,10 @@ TEST(PointFile, RefusesWhatIsNoJsonOrTooLarge) {
 
 TEST(PointFile, KeysAFileMayLeaveOutTakeTheStartValues) {
   Json file = FullFile();
+  // A file of the first format version lacks the installation, and opens.
+  file["Formatversion"] = 1;
   for (const char* key : {"Programmversion", "Messstelle", "Bemerkung", "Ausgangswert",
-                          "Gaszustand", "Rohr", "Ergebnisse", "Meldungen"}) {
+                          "Gaszustand", "Rohr", "Einbau", "Ergebnisse", "Meldungen"}) {
     file.erase(key);
   }
   const PointFileReading reading = ReadPointFile(file.dump());
@@ -297,6 +340,7 @@ TEST(PointFile, KeysAFileMayLeaveOutTakeTheStartValues) {
   EXPECT_FALSE(point.leading);
   EXPECT_FALSE(point.pipe);
   EXPECT_EQ(point.gasState, GasState{});
+  EXPECT_TRUE(point.installation.Empty());
   EXPECT_FALSE(point.results);
   EXPECT_TRUE(point.messages.empty());
   // Within the gas state each key may be left out as well.

@@ -28,7 +28,7 @@ class MenuTest : public WindowTest {
   }
 
   // "Rohrmaß…" (Ctrl+D) and the pipe it offers first, DN 100 of EN 10220, taken over with Return;
-  // the window is active again after it.
+  // the window is active again after it. The diameter is written with the locale's separator.
   void TakeTheFirstPipeOffer() {
     watchdog.AllowDialog("dlgRohrmass");
     Press(Qt::Key_D, Qt::ControlModifier);
@@ -38,7 +38,7 @@ class MenuTest : public WindowTest {
     ASSERT_TRUE(
         QTest::qWaitFor([dialog] { return dialog->isAncestorOf(QApplication::focusWidget()); }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    ASSERT_EQ(Text("txtDurchmesser"), "107,1");
+    ASSERT_EQ(Text("txtDurchmesser"), QLocale().decimalPoint() == "," ? "107,1" : "107.1");
     // The offscreen platform has no window manager that gives the window back its activation.
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
