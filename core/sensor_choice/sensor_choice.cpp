@@ -37,16 +37,17 @@ SensorChoiceRow RowOf(const SensorRow& sensor, const MeasuringPoint& pipe,
                       const std::vector<NamedCasePoint>& cases) {
   const char separator = pipe.decimalSeparator;
   SensorCheck verdict = CheckPipe(sensor, pipe.form, separator);
-  SensorChoiceRow row{&sensor,
-                      RunWith(pipe, sensor).fields.Text(Field::txtProfilfaktor),
-                      NumberToText(sensor.points[0].diameter, separator),
-                      verdict.breaches.empty() && verdict.unchecked.empty(),
-                      NumberToText(sensor.tbmin, separator),
-                      NumberToText(sensor.tbmax, separator),
-                      NumberToText(sensor.pbmax, separator),
-                      {},
-                      {},
-                      false};
+  SensorChoiceRow row{
+      &sensor,
+      RunWith(pipe, sensor).fields.Text(Field::txtProfilfaktor),
+      NumberToText(sensor.points[0].diameter, separator),
+      verdict.unchecked.empty() ? std::optional<bool>(verdict.breaches.empty()) : std::nullopt,
+      NumberToText(sensor.tbmin, separator),
+      NumberToText(sensor.tbmax, separator),
+      NumberToText(sensor.pbmax, separator),
+      {},
+      {},
+      false};
   for (const NamedCasePoint& entry : cases) {
     const MeasuringPoint& point = entry.point;
     row.velocities.push_back(VelocityOf(RunWith(point, sensor), sensor));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ struct SensorChoiceRow {
   // As the window shows it with this sensor; empty where the pipe gives none.
   std::string profileFactor;
   std::string smallestDiameter;                       // mm
-  bool pipeLargeEnough;                               // false also where the diameter is no number
+  std::optional<bool> pipeLargeEnough;                // none where the diameter is no number
   std::string lowestTemperature, highestTemperature;  // °C
   std::string highestPressure;                        // bar absolute
   std::vector<CaseVelocity> velocities;               // one per case, in the cases' order

@@ -150,7 +150,9 @@ TEST(SensorChoice, VerdictsInWords) {
   EXPECT_EQ(ChooseSensor(wide, {{"min", min}, {"normal", odd}})[2].verdict,
             "nicht geprüft: Fall min: Betriebstemperatur fehlt; "
             "Fall normal: Betriebstemperatur ist keine Zahl und Betriebsdruck fehlt");
-  EXPECT_EQ(ChooseSensor(Point(""), {})[2].verdict, "nicht geprüft: Rohrinnendurchmesser fehlt");
+  const SensorChoiceRow noPipe = ChooseSensor(Point(""), {})[2];
+  EXPECT_EQ(noPipe.verdict, "nicht geprüft: Rohrinnendurchmesser fehlt");
+  EXPECT_FALSE(noPipe.pipeLargeEnough.has_value());
   EXPECT_EQ(ChooseSensor(wide, {{"min", min}, {"max", max}})[2].verdict,
             "Fall max: 600 °C über 550 °C und 12 bar über 11 bar");
   // One case alone, as a table of cases shows it; numbers with the window's separator.
