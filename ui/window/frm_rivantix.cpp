@@ -20,6 +20,7 @@
 #include "core/gas/reynolds_line.h"
 #include "core/point/measuring_point.h"
 #include "core/run/calculation.h"
+#include "core/sensor_choice/sensor_choice.h"
 #include "ui/chart/chart_state_of.h"
 #include "ui/chart/pf_chart_window.h"
 #include "ui/files/point_file_commands.h"
@@ -31,6 +32,7 @@
 #include "ui/pipe/pipe_dialog.h"
 #include "ui/record/record_commands.h"
 #include "ui/record/value_table.h"
+#include "ui/sensor_choice/sensor_choice_window.h"
 #include "ui/widgets/palette_colours.h"
 #include "ui/widgets/text_box.h"
 #include "ui/widgets/window_font.h"
@@ -136,6 +138,7 @@ void FrmRivantix::BuildFrame() {
     ChooseReferenceState(*form_, state, separator_);
     ShowReferenceState();
   };
+  commands.showSensorChoice = [this] { ShowSensorChoice(); };
   commands.showChart = [this] { chart_->Open(); };
   commands.showHelp = [this] { ShowHelp(); };
   commands.showAbout = [this] { ShowAbout(); };
@@ -315,8 +318,10 @@ void FrmRivantix::FollowFileChanges() {
   connect(form_, &FormArea::textBoxClicked, this, show);
 }
 
+// Every change of the point's inputs passes here, so the sensor choice follows them too.
 void FrmRivantix::ShowFileChanges() {
   setWindowModified(!files_->Path().isEmpty() && files_->HasUnsavedChanges());
+  if (sensorChoice_ != nullptr) sensorChoice_->InputsChanged();
 }
 
 void FrmRivantix::ShowFileName(const QString& name) {
@@ -433,6 +438,32 @@ void FrmRivantix::ChartSensorClicked(int sensorIndex) {
   if (sensor != nullptr && form_->IsSelected(Option::optPfBerechnen)) {
     form_->Select(SensorOption(*sensor));
   }
+}
+
+void FrmRivantix::ShowSensorChoice() {
+  if (sensorChoice_ == nullptr) {
+    sensorChoice_ = new SensorChoiceWindow(
+        [this] {
+          return SensorChoiceInputs{CurrentPoint(), OperatingCases()};
+        },
+        this);
+    connect(sensorChoice_, &SensorChoiceWindow::sensorChosen, this,
+            [this](int sensorIndex) { TakeChosenSensor(sensorIndex); });
+  }
+  sensorChoice_->Open();
+}
+
+std::vector<NamedCasePoint> FrmRivantix::OperatingCases() const {
+  return {{"Fenster", CurrentPoint()}};
+}
+
+// Selecting an option runs its handler, as a click on it does: "Berechnung" first where the
+// profile factor was typed, then the sensor.
+void FrmRivantix::TakeChosenSensor(int sensorIndex) {
+  const SensorRow* sensor = SensorByIndex(sensorIndex);
+  if (sensor == nullptr) return;
+  form_->Select(Option::optPfBerechnen);
+  form_->Select(SensorOption(*sensor));
 }
 
 }  // namespace rivantix

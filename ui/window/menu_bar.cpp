@@ -95,6 +95,12 @@ MenuBar::MenuBar(const MenuCommands& commands, char decimalSeparator, QWidget* p
             [choose = commands.chooseReferenceState, &state] { choose(state); });
   }
 
+  QMenu* planning = addMenu("&Planung");
+  planning->setObjectName("mnuPlanung");
+  AddCommand(planning, "&Sensorwahl…", QKeySequence(Qt::CTRL | Qt::Key_E),
+             commands.showSensorChoice)
+      ->setObjectName("actionSensorwahl");
+
   QMenu* view = addMenu("&Ansicht");
   view->setObjectName("mnuAnsicht");
   AddCommand(view, "&Profilfaktor-Kurven…", QKeySequence(Qt::CTRL | Qt::Key_K), commands.showChart)
