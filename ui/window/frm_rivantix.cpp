@@ -39,6 +39,7 @@
 #include "ui/window/gas_state_bar.h"
 #include "ui/window/help_window.h"
 #include "ui/window/menu_bar.h"
+#include "ui/window/menu_shortcuts_first.h"
 #include "ui/window/status_line.h"
 
 namespace rivantix {
@@ -150,6 +151,10 @@ void FrmRivantix::BuildFrame() {
   setContextMenuPolicy(Qt::ActionsContextMenu);
   addAction(menu_->CopyValues());
   form_->Box(Field::txtDurchmesser)->AddContextAction(menu_->ChoosePipe());
+  auto* shortcutsFirst = new MenuShortcutsFirst(*menu_, this);
+  for (const design::TextBoxDesign& box : design::kTextBoxes) {
+    form_->Box(box.field)->installEventFilter(shortcutsFirst);
+  }
   record_ = std::make_unique<RecordCommands>(
       *this, [this](const RecordNotes& notes) { return RecordPage(notes); });
 
