@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -14,14 +16,14 @@
 namespace rivantix {
 namespace {
 
-// The columns before the cases' and after them.
+// The columns before the cases' and after them; the heads on two lines where they are long.
 const QStringList kLeadingHeads{"Sensor",
                                 "Profilfaktor",
-                                "kleinster Innendurchmesser [mm]",
-                                "Rohr groß genug",
-                                "tiefste Temperatur [°C]",
-                                "höchste Temperatur [°C]",
-                                "höchster Druck [bar abs.]",
+                                "kleinster\nInnendurchmesser [mm]",
+                                "Rohr groß\ngenug",
+                                "tiefste\nTemperatur [°C]",
+                                "höchste\nTemperatur [°C]",
+                                "höchster Druck\n[bar abs.]",
                                 "Punktgeschwindigkeit"};
 const QString kVerdictHead = QStringLiteral("Urteil");
 constexpr const char* kNone = "–";
@@ -88,12 +90,15 @@ SensorChoiceWindow::SensorChoiceWindow(std::function<SensorChoiceInputs()> input
 void SensorChoiceWindow::Open() {
   Recompute();
   if (!isVisible()) {
+    // Every row and column where the screen has room, else as much as it has.
     table_->resizeColumnsToContents();
-    const int width = table_->verticalHeader()->width() + table_->horizontalHeader()->length() +
-                      2 * table_->frameWidth();
-    const int height = table_->horizontalHeader()->height() + table_->verticalHeader()->length() +
-                       2 * table_->frameWidth();
-    table_->setMinimumSize(std::min(width, 1000), height);
+    const int frame = 2 * table_->frameWidth();
+    const int width = table_->horizontalHeader()->length() + frame;
+    const int room = calculator_->screen()->availableGeometry().width() * 9 / 10;
+    const int scrollBar = width > room ? table_->horizontalScrollBar()->sizeHint().height() : 0;
+    table_->setMinimumSize(std::min(width, room), table_->horizontalHeader()->sizeHint().height() +
+                                                      table_->verticalHeader()->length() + frame +
+                                                      scrollBar);
     PlaceBesideCalculator(*this, *calculator_);
   }
   show();

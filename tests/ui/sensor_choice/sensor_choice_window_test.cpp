@@ -25,7 +25,7 @@ class SensorChoiceWindowTest : public MenuTest {
   QString Cell(int row, const QString& head) const {
     QTableWidget* table = choice->Table();
     for (int column = 0; column < table->columnCount(); ++column) {
-      if (table->horizontalHeaderItem(column)->text() == head) {
+      if (table->horizontalHeaderItem(column)->text().replace('\n', ' ') == head) {
         return table->item(row, column)->text();
       }
     }
@@ -47,7 +47,7 @@ TEST_F(SensorChoiceWindowTest, ShowsTheSevenSensorsForThePipeAndTheWindowsCase) 
   ASSERT_EQ(table->rowCount(), 7);
   QStringList heads;
   for (int column = 0; column < table->columnCount(); ++column) {
-    heads << table->horizontalHeaderItem(column)->text();
+    heads << table->horizontalHeaderItem(column)->text().replace('\n', ' ');
   }
   EXPECT_EQ(heads, (QStringList{"Sensor", "Profilfaktor", "kleinster Innendurchmesser [mm]",
                                 "Rohr groß genug", "tiefste Temperatur [°C]",
