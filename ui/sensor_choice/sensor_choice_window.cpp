@@ -53,7 +53,7 @@ SensorChoiceWindow::SensorChoiceWindow(std::function<SensorChoiceInputs()> input
       calculator_(calculator),
       caption_(new QLabel(this)),
       table_(new QTableWidget(this)),
-      take_(new QPushButton(QStringLiteral("&Übernehmen"), this)) {
+      take_(new QPushButton(QStringLiteral("Ü&bernehmen"), this)) {
   setObjectName(QStringLiteral("wndSensorwahl"));
   setWindowTitle(QStringLiteral("Sensorwahl"));
   table_->setObjectName(QStringLiteral("tblSensorwahl"));
