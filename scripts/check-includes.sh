@@ -16,6 +16,7 @@ rules=(
   "core/choice:core/choice/ core/form/ core/number/ pipes/"
   "core/gas:core/gas/ core/form/ core/number/ physics/"
   "core/run:core/run/ core/gas/ core/form/ core/number/ physics/ sensors/"
+  "core/sensor_choice:core/sensor_choice/ core/point/ core/run/ core/gas/ core/form/ core/number/ sensors/"
   "core/installation:core/installation/ core/choice/ core/form/ core/number/ pipes/"
   "ui/widgets:ui/widgets/"
   "ui/chart/module:ui/chart/module/ ui/chart/pf_chart_module.h ui/chart/pf_chart_state.h sensors/"

@@ -131,13 +131,13 @@ void Calculation::WarnAboutLimits() {
   if (const std::optional<double> tb =
           FieldNumber(form_, Field::txtBetriebstemperatur, separator_)) {
     s.tb = *tb;
-    if (*tb < s.tbmin.Value() || *tb > s.tbmax) form_.Notice(messages::kM3Temperature);
+    if (BelowLowestTemperature(*tb, s.tbmin.Value()) || AboveHighestTemperature(*tb, s.tbmax)) {
+      form_.Notice(messages::kM3Temperature);
+    }
   }
   if (const std::optional<double> pb = FieldNumber(form_, Field::txtBetriebsdruck, separator_)) {
-    // The sensor's limit is an absolute pressure; a gauge pressure is compared with the air
-    // pressure added.
-    s.pb = gasState_.gauge ? *pb + AirPressureBar(gasState_) : *pb;
-    if (s.pb.Value() > s.pbmax.Value()) form_.Notice(messages::kM4Pressure);
+    s.pb = PressureAgainstLimit(*pb, gasState_);
+    if (AboveHighestPressure(s.pb.Value(), s.pbmax.Value())) form_.Notice(messages::kM4Pressure);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/form/form.h"
+#include "core/gas/gas_state.h"
 #include "core/number/optional_number.h"
 
 namespace rivantix {
@@ -12,5 +13,21 @@ namespace rivantix {
 // large, shown through `form` after all writes; sensorFits tells whether the pipe took the sensor.
 void PfCalc(Form& form, const OptionalNumber& sensor, const OptionalNumber& Di, double& PF,
             OptionalNumber& tbmin, double& tbmax, OptionalNumber& pbmax, bool& sensorFits);
+
+// The operating values against the sensor's limits; a value equal to a limit passes.
+inline bool BelowLowestTemperature(double tb, double tbmin) {
+  return tb < tbmin;
+}
+inline bool AboveHighestTemperature(double tb, double tbmax) {
+  return tb > tbmax;
+}
+inline bool AboveHighestPressure(double absoluteBar, double pbmax) {
+  return absoluteBar > pbmax;
+}
+// The sensor's pressure limit is an absolute pressure; a gauge pressure is compared with the air
+// pressure added.
+inline double PressureAgainstLimit(double typed, const GasState& state) {
+  return state.gauge ? typed + AirPressureBar(state) : typed;
+}
 
 }  // namespace rivantix

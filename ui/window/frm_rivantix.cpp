@@ -20,6 +20,7 @@
 #include "core/gas/reynolds_line.h"
 #include "core/point/measuring_point.h"
 #include "core/run/calculation.h"
+#include "core/sensor_choice/sensor_choice.h"
 #include "ui/chart/chart_state_of.h"
 #include "ui/chart/pf_chart_window.h"
 #include "ui/files/point_file_commands.h"
@@ -33,12 +34,14 @@
 #include "ui/record/data_sheet_content.h"
 #include "ui/record/record_commands.h"
 #include "ui/record/value_table.h"
+#include "ui/sensor_choice/sensor_choice_window.h"
 #include "ui/widgets/palette_colours.h"
 #include "ui/widgets/text_box.h"
 #include "ui/widgets/window_font.h"
 #include "ui/window/gas_state_bar.h"
 #include "ui/window/help_window.h"
 #include "ui/window/menu_bar.h"
+#include "ui/window/menu_shortcuts_first.h"
 #include "ui/window/status_line.h"
 
 namespace rivantix {
@@ -146,6 +149,7 @@ void FrmRivantix::BuildFrame() {
     ChooseReferenceState(*form_, state, separator_);
     ShowReferenceState();
   };
+  commands.showSensorChoice = [this] { ShowSensorChoice(); };
   commands.openInstallation = [this] { OpenInstallation(); };
   commands.showChart = [this] { chart_->Open(); };
   commands.showHelp = [this] { ShowHelp(); };
@@ -157,6 +161,10 @@ void FrmRivantix::BuildFrame() {
   setContextMenuPolicy(Qt::ActionsContextMenu);
   addAction(menu_->CopyValues());
   form_->Box(Field::txtDurchmesser)->AddContextAction(menu_->ChoosePipe());
+  auto* shortcutsFirst = new MenuShortcutsFirst(*menu_, this);
+  for (const design::TextBoxDesign& box : design::kTextBoxes) {
+    form_->Box(box.field)->installEventFilter(shortcutsFirst);
+  }
   record_ = std::make_unique<RecordCommands>(
       *this, [this](const RecordNotes& notes) { return RecordHtml(RunOnPaper(notes)); });
   // The window sets up no operating cases, sensor choice or installation: the sheet says so.
@@ -356,8 +364,10 @@ void FrmRivantix::FollowFileChanges() {
   connect(form_, &FormArea::textBoxClicked, this, show);
 }
 
+// Every change of the point's inputs passes here, so the sensor choice follows them too.
 void FrmRivantix::ShowFileChanges() {
   setWindowModified(!files_->Path().isEmpty() && files_->HasUnsavedChanges());
+  if (sensorChoice_ != nullptr) sensorChoice_->InputsChanged();
 }
 
 void FrmRivantix::ShowFileName(const QString& name) {
@@ -491,6 +501,32 @@ void FrmRivantix::ChartSensorClicked(int sensorIndex) {
   if (sensor != nullptr && form_->IsSelected(Option::optPfBerechnen)) {
     form_->Select(SensorOption(*sensor));
   }
+}
+
+void FrmRivantix::ShowSensorChoice() {
+  if (sensorChoice_ == nullptr) {
+    sensorChoice_ = new SensorChoiceWindow(
+        [this] {
+          return SensorChoiceInputs{CurrentPoint(), OperatingCases()};
+        },
+        this);
+    connect(sensorChoice_, &SensorChoiceWindow::sensorChosen, this,
+            [this](int sensorIndex) { TakeChosenSensor(sensorIndex); });
+  }
+  sensorChoice_->Open();
+}
+
+std::vector<NamedCasePoint> FrmRivantix::OperatingCases() const {
+  return {{"Fenster", CurrentPoint()}};
+}
+
+// Selecting an option runs its handler, as a click on it does: "Berechnung" first where the
+// profile factor was typed, then the sensor.
+void FrmRivantix::TakeChosenSensor(int sensorIndex) {
+  const SensorRow* sensor = SensorByIndex(sensorIndex);
+  if (sensor == nullptr) return;
+  form_->Select(Option::optPfBerechnen);
+  form_->Select(SensorOption(*sensor));
 }
 
 }  // namespace rivantix

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "core/choice/pipe_choice.h"
 #include "core/gas/gas_state.h"
@@ -20,8 +21,10 @@ class InstallationDialog;
 class MenuBar;
 class PfChartWindow;
 class PipeDialog;
+class SensorChoiceWindow;
 class PointFileCommands;
 struct MeasuringPoint;
+struct NamedCasePoint;
 class RecordCommands;
 class StatusLine;
 struct RecordInput;
@@ -96,6 +99,12 @@ class FrmRivantix : public QWidget {
   // sensor as a click on its option would.
   void FollowChart();
   void ChartSensorClicked(int sensorIndex);
+  // "Sensorwahl…": the sensors against the window's point and its operating cases; a sensor
+  // chosen there is selected in profile factor calculation mode, as a user selects it.
+  void ShowSensorChoice();
+  void TakeChosenSensor(int sensorIndex);
+  // The operating cases the sensor choice judges: the window's point as the one case "Fenster".
+  std::vector<NamedCasePoint> OperatingCases() const;
 
   char separator_;
   FormArea* form_ = nullptr;
@@ -105,6 +114,7 @@ class FrmRivantix : public QWidget {
   GasStateDialog* gasStateDialog_ = nullptr;
   HelpWindow* help_ = nullptr;
   PfChartWindow* chart_ = nullptr;
+  SensorChoiceWindow* sensorChoice_ = nullptr;
   PipeDialog* pipeDialog_ = nullptr;
   InstallationDialog* installationDialog_ = nullptr;
   LastRun lastRun_;

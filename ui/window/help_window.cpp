@@ -71,6 +71,9 @@ erfüllen; wo keine Zahl veröffentlicht ist, steht „keine Anforderung hinterl
 <p>„Ansicht – Profilfaktor-Kurven“ (Strg+K) zeigt den Profilfaktor aller Sensoren über dem
 Rohrinnendurchmesser, mit dem Punkt der letzten Rechnung; ein Klick auf eine Kurve wählt den
 Sensor.</p>
+<p>„Planung – Sensorwahl“ (Strg+E) zeigt die sieben Sensoren für Rohr und Betriebsfälle mit
+Profilfaktor, Grenzen, punktueller Geschwindigkeit und Urteil; Doppelklick oder Eingabetaste
+wählt den Sensor.</p>
 <p>„Bearbeiten – Alle Werte kopieren“ (Strg+Umschalt+C, auch im Kontextmenü des Fensters)
 legt alle Werte als Tabelle in die Zwischenablage. „Datei – Protokoll drucken“ (Strg+P) und
 „Protokoll als PDF speichern“ (Strg+Umschalt+P) geben ein Berechnungsprotokoll der letzten

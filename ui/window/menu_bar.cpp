@@ -102,6 +102,9 @@ MenuBar::MenuBar(const MenuCommands& commands, char decimalSeparator, QWidget* p
   // Planning the measuring point: what the calculator's one operating state does not answer.
   QMenu* planning = addMenu("&Planung");
   planning->setObjectName("mnuPlanung");
+  AddCommand(planning, "&Sensorwahl…", QKeySequence(Qt::CTRL | Qt::Key_E),
+             commands.showSensorChoice)
+      ->setObjectName("actionSensorwahl");
   AddCommand(planning, "&Einbau…", QKeySequence(Qt::CTRL | Qt::Key_I), commands.openInstallation)
       ->setObjectName("actionEinbau");
 

@@ -27,6 +27,7 @@ struct MenuCommands {
   std::function<void(Gas)> chooseGas;
   std::function<void()> openGasState;
   std::function<void(const ReferenceState&)> chooseReferenceState;
+  std::function<void()> showSensorChoice;
   std::function<void()> openInstallation;
   std::function<void()> showChart;
   std::function<void()> showHelp;

@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
@@ -56,7 +57,7 @@ class ChartWindowTest : public WindowTest {
 };
 
 TEST_F(ChartWindowTest, OpensFromTheViewMenuAndFromCtrlK) {
-  QAction* view = window->Menus()->actions().at(5);
+  QAction* view = window->Menus()->findChild<QMenu*>("mnuAnsicht")->menuAction();
   EXPECT_EQ(view->text(), "&Ansicht");
   QAction* curves = view->menu()->actions().at(0);
   EXPECT_EQ(curves->text(), "&Profilfaktor-Kurven…");

@@ -1,4 +1,6 @@
 // The menu bar: its menus, commands, shortcuts and access keys.
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
@@ -6,6 +8,7 @@
 #include "core/form/messages.h"
 #include "tests/ui/support/menu_fixture.h"
 #include "ui/window/help_window.h"
+#include "ui/window/menu_shortcuts_first.h"
 
 namespace rivantix::test {
 namespace {
@@ -71,6 +74,7 @@ TEST_F(MenuTest, CommandsCarryTheirShortcuts) {
       {"Beenden", QKeySequence("Ctrl+Q")},
       {"Alle Werte kopieren", QKeySequence("Ctrl+Shift+C")},
       {"Rohrmaß…", QKeySequence("Ctrl+D")},
+      {"Sensorwahl…", QKeySequence("Ctrl+E")},
       {"Einbau…", QKeySequence("Ctrl+I")},
       {"Profilfaktor-Kurven…", QKeySequence("Ctrl+K")},
       {"Bedienung", QKeySequence(Qt::Key_F1)},
@@ -142,6 +146,26 @@ TEST_F(MenuTest, AboutNamesVersionCopyrightLicenceAndQt) {
        {QString("Rivantix 2.2"), QString("© 2026 Vestrano"), QString("MIT"), QString(qVersion())}) {
     EXPECT_TRUE(about.contains(expected)) << about.toStdString();
   }
+}
+
+// A line edit claims the keys it edits with before any shortcut sees them (Ctrl+A here, Ctrl+E on
+// some desktops); with the window's filter it leaves the menu's keys to the menu.
+TEST(MenuShortcutsFirst, AFieldLeavesTheMenusKeysToTheMenu) {
+  QMenuBar menus;
+  QAction* command = menus.addMenu("&X")->addAction("&Y");
+  command->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+  QLineEdit field("text");
+  const auto claimed = [&field] {
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_A, Qt::ControlModifier);
+    override.ignore();
+    QApplication::sendEvent(&field, &override);
+    return override.isAccepted();
+  };
+  ASSERT_TRUE(claimed());
+  field.installEventFilter(new MenuShortcutsFirst(menus, &field));
+  EXPECT_FALSE(claimed());
+  command->setShortcut(QKeySequence());
+  EXPECT_TRUE(claimed());
 }
 
 }  // namespace
