@@ -73,6 +73,29 @@ TEST(PointFile, WhatIsWrittenReadsBackTheSameWithEitherSeparator) {
   }
 }
 
+// The mass flow, and it as the leading value, read back; a file of format version 1 has no mass
+// flow and opens with the field empty.
+TEST(PointFile, TheMassFlowReadsBackAndAnOlderFileLacksIt) {
+  for (const char separator : {',', '.'}) {
+    MeasuringPoint point = FullPoint(separator);
+    point.form.SetText(Field::txtMassenstrom, std::string("120") + separator + "429");
+    point.leading = Field::txtMassenstrom;
+    const std::string text = WritePointFile(point);
+    EXPECT_NE(text.find("\"Ausgangswert\": \"Massenstrom\""), std::string::npos) << text;
+    const PointFileReading reading = ReadPointFile(text);
+    ASSERT_TRUE(reading.point) << reading.fault;
+    EXPECT_TRUE(reading.point->SameInputsAs(point));
+    EXPECT_EQ(reading.point->leading, Field::txtMassenstrom);
+  }
+  Json older = Json::parse(WritePointFile(FullPoint(',')));
+  older["Formatversion"] = 1;
+  older["Felder"].erase("Massenstrom");
+  const PointFileReading reading = ReadPointFile(older.dump());
+  ASSERT_TRUE(reading.point) << reading.fault;
+  EXPECT_TRUE(reading.point->SameInputsAs(FullPoint(',')));
+  EXPECT_EQ(reading.point->form.Text(Field::txtMassenstrom), "");
+}
+
 // A pipe of one's own dimensions reads back too, and a different pipe is a different point.
 TEST(PointFile, ThePipeOfOnesOwnDimensionsReadsBack) {
   MeasuringPoint point = FullPoint(',');
@@ -168,16 +191,16 @@ TEST(PointFile, RefusesWhatItCannotUseAndSaysWhy) {
          j = Json::array({1, 2});
        },
        "keine Rivantix-Messstelle"},
-      {"newer version", [](Json& j) { j["Formatversion"] = 2; },
-       "Die Datei hat die Formatversion 2; dieses Rivantix 2.2 liest Messstellen bis zur "
-       "Formatversion 1. Bitte ein neueres Rivantix verwenden."},
+      {"newer version", [](Json& j) { j["Formatversion"] = 3; },
+       "Die Datei hat die Formatversion 3; dieses Rivantix 2.2 liest Messstellen bis zur "
+       "Formatversion 2. Bitte ein neueres Rivantix verwenden."},
       // A newer file may hold keys this program does not know: its version is told first.
       {"newer version with a new key",
        [](Json& j) {
-         j["Formatversion"] = 3;
+         j["Formatversion"] = 4;
          j["Rohrleitung"] = "DN 100";
        },
-       "Formatversion 3"},
+       "Formatversion 4"},
       {"version as a text", [](Json& j) { j["Formatversion"] = "1"; },
        "„Formatversion“ muss eine ganze Zahl ab 1 sein."},
       {"version 0", [](Json& j) { j["Formatversion"] = 0; }, "ganze Zahl ab 1"},

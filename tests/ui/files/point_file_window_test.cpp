@@ -180,6 +180,33 @@ TEST_P(PointFileLocaleTest, WhatIsSavedOpensWithEveryFieldOptionAndResult) {
   EXPECT_TRUE(watchdog.Seen().empty());
 }
 
+// A mass flow typed in the window leads; saved and opened again, it leads again and the window
+// shows the same. 120,4068147 kg/h of air at 1,01325 bar and 20 °C are 100 m³/h (1,2040681474 kg/m³
+// as an ideal gas).
+TEST_P(PointFileLocaleTest, AMassFlowThatLedOpensAndLeadsAgain) {
+  Type("txtDurchmesser", "100");
+  Type("txtBetriebsdruck", N("1,01325"));
+  Type("txtBetriebstemperatur", "20");
+  Click(Box("txtMassenstrom"));
+  Type("txtMassenstrom", N("120,4068147"));
+  Click(Find("cmdBerechnen"));
+  EXPECT_EQ(Text("txtVb"), "100");
+  savePath = FilePath("mass");
+  Command("Speichern unter…")->trigger();
+  const Shown saved = State();
+
+  Command("Neu")->trigger();
+  EXPECT_EQ(Text("txtMassenstrom"), "");
+  openPath = FilePath("mass.rivantix");
+  Command("Öffnen…")->trigger();
+  EXPECT_EQ(State(), saved);
+  const PointFileReading reading = ReadPointFile(Content(openPath).toStdString());
+  ASSERT_TRUE(reading.point) << reading.fault;
+  EXPECT_EQ(reading.point->leading, Field::txtMassenstrom);
+  EXPECT_EQ(reading.point->form.Text(Field::txtMassenstrom), N("120,4068147").toStdString());
+  EXPECT_TRUE(watchdog.Seen().empty());
+}
+
 // A file saved under the other decimal separator opens with this one's numbers.
 TEST_P(PointFileLocaleTest, AFileFromTheOtherSeparatorOpensWithThisOnesNumbers) {
   const char other = GetParam().separator == ',' ? '.' : ',';
@@ -378,9 +405,9 @@ TEST_F(PointFileTest, AFileItCannotUseChangesNothingAndGetsOneMessage) {
       {"PDF-1.7", "Die Datei ist kein JSON in UTF-8 (Fehler bei Byte 1)."},
       {R"({"Format": "Rivantix-Protokoll"})",
        "Die Datei ist keine Rivantix-Messstelle (es fehlt \"Format\": \"Rivantix-Messstelle\")."},
-      {changed("\"Formatversion\": 1", "\"Formatversion\": 2"),
-       "Die Datei hat die Formatversion 2; dieses Rivantix 2.2 liest Messstellen bis zur "
-       "Formatversion 1. Bitte ein neueres Rivantix verwenden."},
+      {changed("\"Formatversion\": 2", "\"Formatversion\": 3"),
+       "Die Datei hat die Formatversion 3; dieses Rivantix 2.2 liest Messstellen bis zur "
+       "Formatversion 2. Bitte ein neueres Rivantix verwenden."},
       {changed("\"Sensor\": \"PW25\",", ""), "Der Schlüssel „Sensor“ fehlt."},
       {changed("\"Gas\": \"Luft\"", "\"Gas\": \"Luft\", \"Farbe\": 1"),
        "Der Schlüssel „Farbe“ ist unbekannt."},
