@@ -1,7 +1,7 @@
-// Whole calculation runs on an in-memory form filled from the fuzzer's bytes: any texts in all
-// thirteen fields, any option of each group, any digits setting, now and then a flow field the
-// user entered, several runs on one calculation state. No run may crash or let an exception
-// escape. After every run:
+// Whole calculation runs on an in-memory form filled from the fuzzer's bytes: any texts in the
+// thirteen fields but the mass flow, any option of each group, any digits setting, now and then a
+// flow field the user entered, several runs on one calculation state. No run may crash or let an
+// exception escape. After every run:
 // - a field changed only by a write of this run; the leading flow field (the one the user entered
 //   while it holds a text, else the first that holds one) keeps its text or shows its number as
 //   NumberToText writes it; every other flow field is empty or a text the run wrote;
@@ -351,9 +351,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     form.SetDigitsPosition(digits);
 
     std::array<std::string, kFieldCount> before;
+    // The mass flow stays empty, so that the six flow fields lead as the model says; its lead
+    // has its own tests (tests/core/run/mass_flow_test.cpp).
     for (int i = 0; i < kFieldCount; ++i) {
       const auto field = static_cast<Field>(i);
-      form.SetText(field, NextText(in, form.Text(field), separator));
+      form.SetText(field,
+                   field == Field::txtMassenstrom ? "" : NextText(in, form.Text(field), separator));
     }
     if (in.ConsumeBool()) {
       // The same conditions on both sides.

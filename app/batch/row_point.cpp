@@ -107,7 +107,7 @@ MeasuringPoint PointOf(const std::vector<std::string>& cells,
             point.leading = field;
           } else {
             std::string list;
-            for (Field flow : kFlowFields)
+            for (Field flow : kLeadingFields)
               list += (list.empty() ? "" : ", ") + std::string(PointFieldName(flow));
             problems.push_back(NoSuchValue(name, text, list));
           }

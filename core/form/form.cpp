@@ -17,7 +17,8 @@ const char* FieldName(Field field) {
                                                         "txtBetriebstemperatur",
                                                         "txtNormdruck",
                                                         "txtNormtemperatur",
-                                                        "txtStellen"};
+                                                        "txtStellen",
+                                                        "txtMassenstrom"};
   return kNames[static_cast<std::size_t>(field)];
 }
 

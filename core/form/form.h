@@ -5,7 +5,7 @@
 
 namespace rivantix {
 
-// The thirteen text fields of the window, by their control names. The names are the window's
+// The fourteen text fields of the window, by their control names. The names are the window's
 // object names and the calculation's own, so they stay as they are: a kind prefix ("txt", text
 // box), then a German word or the letters of a flow quantity: v velocity, V volume flow; b
 // operating ("Betrieb"), n standard ("Norm"); p at the sensor's point ("punktuell"), m mean
@@ -24,6 +24,7 @@ namespace rivantix {
 // txtNormdruck          Normdruck                           standard pressure        bar abs.
 // txtNormtemperatur     Normtemperatur                      standard temperature     °C
 // txtStellen            Zahlen gerundet auf die … te Stelle digits of the results    -
+// txtMassenstrom        Massenstrom                         mass flow                kg/h
 enum class Field {
   txtvbp,
   txtvbm,
@@ -38,18 +39,24 @@ enum class Field {
   txtNormdruck,
   txtNormtemperatur,
   txtStellen,
+  txtMassenstrom,
 };
-inline constexpr int kFieldCount = 13;
+inline constexpr int kFieldCount = 14;
 
 // The control name of a field ("txtvbp"), for object names and test messages.
 const char* FieldName(Field field);
 
-// The six flow fields in the order in which the calculation looks for its leading quantity: the
-// three operating quantities, then the three standard ones.
+// The six flow fields: the three operating quantities, then the three standard ones.
 inline constexpr std::array<Field, 6> kFlowFields{Field::txtvbp, Field::txtvbm, Field::txtVb,
                                                   Field::txtvnp, Field::txtvnm, Field::txtVn};
+// The fields a run can lead with, in the order in which the calculation looks for one: the six
+// flow fields, then the mass flow, which leads through the operating density of the gas.
+inline constexpr std::array<Field, 7> kLeadingFields{
+    Field::txtvbp, Field::txtvbm, Field::txtVb,         Field::txtvnp,
+    Field::txtvnm, Field::txtVn,  Field::txtMassenstrom};
+// Whether a field can lead a run: typing into it, or a click, empties the others.
 constexpr bool IsFlowField(Field field) {
-  for (Field flow : kFlowFields) {
+  for (Field flow : kLeadingFields) {
     if (flow == field) return true;
   }
   return false;

@@ -62,6 +62,8 @@ FormHandlers::Handler FormHandlers::FlowFieldClick(Field flowField) {
       return &FormHandlers::txtvnp_Click;
     case Field::txtvnm:
       return &FormHandlers::txtvnm_Click;
+    case Field::txtMassenstrom:
+      return &FormHandlers::txtMassenstrom_Click;
     default:
       return &FormHandlers::txtVn_Click;
   }
@@ -73,7 +75,7 @@ void FormHandlers::cmdExit_Click() {
 
 void FormHandlers::cmdPurgeAll_Click() {
   lead_.Forget();
-  for (Field field : kFlowFields) form_.SetText(field, "");
+  for (Field field : kLeadingFields) form_.SetText(field, "");
   for (Field field : {Field::txtDurchmesser, Field::txtProfilfaktor, Field::txtBetriebsdruck,
                       Field::txtBetriebstemperatur}) {
     form_.SetText(field, "");
@@ -210,9 +212,12 @@ void FormHandlers::txtvnm_Click() {
 void FormHandlers::txtVn_Click() {
   EmptyFlowFieldsBut(Field::txtVn);
 }
+void FormHandlers::txtMassenstrom_Click() {
+  EmptyFlowFieldsBut(Field::txtMassenstrom);
+}
 
 void FormHandlers::EmptyFlowFieldsBut(Field clicked) {
-  for (Field field : kFlowFields) {
+  for (Field field : kLeadingFields) {
     if (field != clicked) form_.SetText(field, "");
   }
   lead_.Entered(clicked);

@@ -53,13 +53,15 @@ class FormHandlers {
   void txtProfilfaktor_Click();
   void txtProfilfaktor_GotFocus();
 
-  // A click into a flow field empties the other five; that field leads the next run.
+  // A click into a flow field or the mass flow empties the other six; that field leads the next
+  // run.
   void txtvbp_Click();
   void txtvbm_Click();
   void txtVb_Click();
   void txtvnp_Click();
   void txtvnm_Click();
   void txtVn_Click();
+  void txtMassenstrom_Click();
 
   // The point-velocity interlock: the operating or the standard point velocity takes input.
   void VbpEnable();

@@ -94,6 +94,12 @@ inline std::string RealGasOutOfRange(const std::string& gas, const std::string& 
          "ausschalten!";
 }
 
+// The mass flow leads through the operating density, which needs the four pressure and temperature
+// values; a refused one gets its own message.
+inline constexpr const char* kMassFlowNeedsState =
+    "Für den Massenstrom als Ausgangswert braucht Rivantix die Dichte im Betriebszustand: Bitte "
+    "die vier Druck- und Temperaturwerte eingeben!";
+
 inline constexpr const char* kExitQuestion = "Wollen Sie Rivantix wirklich verlassen?";
 // One blank between the words here, two in the window's caption: both as users know them.
 inline constexpr const char* kExitCaption = "Vestrano Rivantix " RIVANTIX_VERSION;

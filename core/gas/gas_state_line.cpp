@@ -90,6 +90,17 @@ std::optional<double> OperatingFlow(const FormView& fields, char separator) {
 
 }  // namespace
 
+std::optional<double> MassFlowOf(const FormView& fields, const GasConditions& conditions,
+                                 char decimalSeparator) {
+  if (const std::optional<double> mass =
+          FieldNumber(fields, Field::txtMassenstrom, decimalSeparator)) {
+    return mass;
+  }
+  const std::optional<double> flow = OperatingFlow(fields, decimalSeparator);
+  if (!flow) return std::nullopt;
+  return *flow * conditions.operatingDensity;
+}
+
 ConditionsAfterRun ConditionsOf(const FormView& fields, Gas gas, const GasState& state,
                                 char decimalSeparator) {
   const auto number = [&](Field field) { return FieldNumber(fields, field, decimalSeparator); };
@@ -126,11 +137,10 @@ GasStateLine GasStateAfterRun(const FormView& fields, Gas gas, const GasState& s
   const std::string densities =
       "ρ_b = " + Grouped(c.operatingDensity, digits, decimalSeparator) +
       " kg/m³, ρ_n = " + Grouped(c.standardDensity, digits, decimalSeparator) + " kg/m³";
-  const std::optional<double> flow = OperatingFlow(fields, decimalSeparator);
-  const std::string mass =
-      flow
-          ? "Massenstrom " + Grouped(*flow * c.operatingDensity, digits, decimalSeparator) + " kg/h"
-          : std::string("Massenstrom: Betriebsvolumenstrom fehlt");
+  const std::optional<double> flow = MassFlowOf(fields, c, decimalSeparator);
+  const std::string mass = flow
+                               ? "Massenstrom " + Grouped(*flow, digits, decimalSeparator) + " kg/h"
+                               : std::string("Massenstrom: Betriebsvolumenstrom fehlt");
   return {Corrections(gas, state, decimalSeparator, &c), mass + "; " + densities};
 }
 
@@ -178,9 +188,8 @@ std::vector<GasStateValue> GasStateValues(const FormView& fields, Gas gas, const
       Calculated("Dichte im Betriebszustand", c.operatingDensity, "kg/m³", digits, separator));
   rows.push_back(
       Calculated("Dichte im Normzustand", c.standardDensity, "kg/m³", digits, separator));
-  if (const std::optional<double> flow = OperatingFlow(fields, separator)) {
-    rows.push_back(
-        Calculated("Massenstrom", *flow * c.operatingDensity, "kg/h", digits, separator));
+  if (const std::optional<double> mass = MassFlowOf(fields, c, separator)) {
+    rows.push_back(Calculated(kMassFlowLabel, *mass, "kg/h", digits, separator));
   }
   return rows;
 }

@@ -9,6 +9,9 @@
 
 namespace rivantix {
 
+// The label of the mass flow among the gas state's values.
+inline constexpr const char* kMassFlowLabel = "Massenstrom";
+
 // The words of the lines for a value that leaves the range of numbers the program shows.
 inline constexpr const char* kOutOfRangeWords = "außerhalb des Zahlenbereichs";
 
@@ -21,6 +24,12 @@ struct ConditionsAfterRun {
 };
 ConditionsAfterRun ConditionsOf(const FormView& fields, Gas gas, const GasState& state,
                                 char decimalSeparator);
+
+// The mass flow of fields as a run left them, kg/h: the mass flow field's number where it holds one
+// (the run's leading value, or the mass flow the run wrote), else the operating volume flow times
+// the operating density; none without either.
+std::optional<double> MassFlowOf(const FormView& fields, const GasConditions& conditions,
+                                 char decimalSeparator);
 
 // The line under the form: the corrections in force, and after a run the mass flow and densities.
 struct GasStateLine {

@@ -66,6 +66,8 @@ const char* PointFieldName(Field field) {
       return "Normdruck";
     case Field::txtNormtemperatur:
       return "Normtemperatur";
+    case Field::txtMassenstrom:
+      return "Massenstrom";
     case Field::txtStellen:
       break;
   }

@@ -70,9 +70,9 @@ inline constexpr const char* kFromAltitude = "Höhe";
 
 }  // namespace point_names
 
-// The twelve fields a measuring point keeps by their texts (txtStellen shows the digits, which it
-// keeps as a number), in the form's order.
-inline constexpr std::array<Field, 12> kPointFields{Field::txtvbp,
+// The thirteen fields a measuring point keeps by their texts (txtStellen shows the digits, which it
+// keeps as a number), in the form's order, the mass flow last.
+inline constexpr std::array<Field, 13> kPointFields{Field::txtvbp,
                                                     Field::txtvbm,
                                                     Field::txtVb,
                                                     Field::txtvnp,
@@ -83,7 +83,8 @@ inline constexpr std::array<Field, 12> kPointFields{Field::txtvbp,
                                                     Field::txtBetriebsdruck,
                                                     Field::txtBetriebstemperatur,
                                                     Field::txtNormdruck,
-                                                    Field::txtNormtemperatur};
+                                                    Field::txtNormtemperatur,
+                                                    Field::txtMassenstrom};
 
 // A field's German name ("Rohrinnendurchmesser"): its caption without the unit.
 const char* PointFieldName(Field field);
@@ -152,7 +153,7 @@ std::vector<ResultChange> ChangedResults(const PointResults& saved, const PointR
 
 // A measuring point: everything needed to compute it again and to describe it.
 struct MeasuringPoint {
-  // The twelve texts as shown, the options and the digits.
+  // The thirteen texts as shown, the options and the digits.
   FormSnapshot form;
   // The flow field the run leads with; none: the first that holds a text.
   std::optional<Field> leading;

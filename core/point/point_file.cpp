@@ -304,8 +304,12 @@ MeasuringPoint ReadPoint(const Json& json) {
   const Json& fields = reader.Required(kFields);
   if (!fields.is_object()) throw Fault{Quoted(kFields) + " muss ein Objekt sein."};
   ObjectReader fieldReader(fields, kFields);
+  // The mass flow came with format version 2; an older file lacks it.
   for (Field field : kPointFields) {
-    point.form.SetText(field, fieldReader.Text(PointFieldName(field), kLongestFieldText));
+    point.form.SetText(field,
+                       field == Field::txtMassenstrom
+                           ? fieldReader.OptionalText(PointFieldName(field), kLongestFieldText)
+                           : fieldReader.Text(PointFieldName(field), kLongestFieldText));
   }
   fieldReader.RefuseUnknownKeys();
 
@@ -326,7 +330,7 @@ MeasuringPoint ReadPoint(const Json& json) {
     const std::optional<Field> field = PointFieldNamed(name);
     if (!field || !IsFlowField(*field)) {
       std::string list;
-      for (Field flow : kFlowFields)
+      for (Field flow : kLeadingFields)
         list += (list.empty() ? "" : ", ") + std::string(PointFieldName(flow));
       throw Fault{Quoted(names::kLeading) + " hat den Wert " + Quoted(name) +
                   ", den es nicht gibt (möglich: null, " + list + ")."};

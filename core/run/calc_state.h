@@ -13,6 +13,7 @@ namespace rivantix {
 //
 //   vbp vbm Vb      operating point velocity, mean velocity (m/s), volume flow (m3/h or l/min)
 //   vnp vnm Vn      the same at standard conditions (m/s, Nm3/h or Nl/min)
+//   Ms              mass flow (kg/h): the leading value, or the one worked out after the run
 //   Di              pipe inner diameter ("Durchmesser innen"), mm
 //   Pf              profile factor: mean velocity over point velocity
 //   SensorNr        index 0 to 6 of the selected sensor in the catalogue
@@ -24,13 +25,17 @@ namespace rivantix {
 //   PosOk           the last check of a typed value: 1 accepted, 0 refused
 //   NormOk          1 when the last conversion between the conditions took place
 //   Done            1 once this run has found its leading flow quantity
-//   FromBetrieb     1 when the run leads with an operating quantity, 0 with a standard one
+//   FromBetrieb     1 when the run leads with an operating quantity (or the mass flow), 0 with a
+//                   standard one
+//   FromMassenstrom 1 when the run leads with the mass flow: the operating volume flow it gives
+//                   is handed over as the mirror hands a value over, written rounded
 //   Stellen         significant digits of the results ("Stellen"), 1 to 15
 struct CalcState {
   OptionalNumber vbp, vbm, vnp, vnm;
   double Vb = 0, Vn = 0;
   OptionalNumber vbpR, vbmR, vnpR, vnmR;
   double VbR = 0, VnR = 0;
+  double Ms = 0, MsR = 0;
 
   OptionalNumber Di;
   double Pf = 0;
@@ -50,6 +55,7 @@ struct CalcState {
   std::int16_t NormOk = 0;
   OptionalNumber Done;
   std::int16_t FromBetrieb = 0;
+  std::int16_t FromMassenstrom = 0;
   std::int16_t Stellen = 0;
 };
 

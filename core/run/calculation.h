@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "core/form/flow_lead.h"
 #include "core/form/form.h"
@@ -17,7 +18,7 @@ enum class Velocity { Point, Mean };
 // Where NormConvert takes its value: to standard conditions (1) or to operating ones (0).
 enum class Direction : int { ToOperating = 0, ToStandard = 1 };
 
-// The calculation behind "&Rechnen": the run, the six derivation routines and the conversion
+// The calculation behind "&Rechnen": the run, the seven derivation routines and the conversion
 // between operating and standard conditions, on one form and one calculation state that lives as
 // long as the window.
 class Calculation {
@@ -38,6 +39,11 @@ class Calculation {
   void CalcFromvnp();
   void CalcFromvnm();
   void CalcFromVn();
+  // Derivation from the mass flow: the operating volume flow through the operating density of the
+  // gas (with the gas state's corrections in force), which then leads as the mirror hands a value
+  // over (every flow field written rounded, the mass flow kept as read). Without the four pressure
+  // and temperature values, or with one refused, the run ends with a message.
+  void CalcFromMassenstrom();
 
   // Converts value between operating and standard conditions from the four pressure and
   // temperature fields, once all four hold texts that pass their checks (temperatures above
@@ -87,6 +93,9 @@ class Calculation {
   // The checks of the conversion's inputs; each shows its message where the value fails.
   bool TemperatureAboveAbsoluteZero(Field field);
   bool PressureAboveZero(Field field);
+  // The gas state of the four fields, each value checked as the conversion checks it; a value
+  // refused or a state the program cannot describe gets its message, and none is returned.
+  std::optional<GasConditions> CheckedGasConditions();
   // The conversion with a correction of the gas state in force.
   void ConvertWithGasState(const double& value, double& result, const Direction& direction,
                            std::int16_t& ok);
@@ -94,8 +103,10 @@ class Calculation {
   void WarnAboutLimits();
   // Derives from the leading flow field; false when that field is refused.
   bool DeriveFromLeadingField();
-  // Empties every flow field but the leading one.
+  // Empties every flow field and the mass flow but the leading one.
   void EmptyFlowFieldsButLeading();
+  // The mass flow of a run it did not lead, rounded, where the gas state gives a density.
+  void WriteMassFlow();
   // Whether the Reynolds number, the densities and the mass flow of the fields as the run left
   // them lie within the range of numbers.
   bool ShownValuesInRange() const;

@@ -39,6 +39,8 @@ Routine RoutineOf(Field flowField) {
       return &Calculation::CalcFromvnp;
     case Field::txtvnm:
       return &Calculation::CalcFromvnm;
+    case Field::txtMassenstrom:
+      return &Calculation::CalcFromMassenstrom;
     default:
       return &Calculation::CalcFromVn;
   }
@@ -81,7 +83,7 @@ bool Calculation::ShownValuesInRange() const {
 
 void Calculation::EmptyFlowFieldsButLeading() {
   const std::optional<Field> leading = lead_.Of(form_);
-  for (Field field : kFlowFields) {
+  for (Field field : kLeadingFields) {
     if (field != leading) form_.SetText(field, "");
   }
 }
@@ -149,7 +151,9 @@ bool Calculation::DeriveFromLeadingField() {
   // No result of an earlier run stays next to the ones this run derives.
   EmptyFlowFieldsButLeading();
   state_.Done = 1;
-  state_.FromBetrieb = IsOperatingFlowField(*leading) ? 1 : 0;
+  const bool fromMassFlow = *leading == Field::txtMassenstrom;
+  state_.FromBetrieb = IsOperatingFlowField(*leading) || fromMassFlow ? 1 : 0;
+  state_.FromMassenstrom = fromMassFlow ? 1 : 0;
   // The leading value has passed its check, so a failing step of the routine is arithmetic: a
   // result beyond the range of numbers. What the routine wrote before it stays written.
   try {
@@ -158,7 +162,20 @@ bool Calculation::DeriveFromLeadingField() {
     form_.Notice(messages::kOutOfRange);
     refused_ = true;
   }
+  if (!refused_ && !fromMassFlow) WriteMassFlow();
   return true;
+}
+
+void Calculation::WriteMassFlow() {
+  const ConditionsAfterRun after = ConditionsOf(form_, gas_, gasState_, separator_);
+  if (!after.conditions) return;
+  const std::optional<double> mass = MassFlowOf(form_, *after.conditions, separator_);
+  if (!mass) return;
+  // A mass flow that cannot be rounded stays unwritten; the check of the shown values refuses it.
+  Guarded([&] {
+    state_.Ms = *mass;
+    WriteRounded(state_.Ms, state_.MsR, Field::txtMassenstrom);
+  });
 }
 
 }  // namespace rivantix

@@ -1,4 +1,5 @@
 #include "core/form/field_number.h"
+#include "core/form/messages.h"
 #include "core/number/checked.h"
 #include "core/number/number_text.h"
 #include "core/number/units.h"
@@ -68,11 +69,11 @@ void Calculation::WriteRounded(const double& value, double& rounded, Field field
 
 // The routine the run calls keeps the user's value as it was read, written as any number is (up to
 // 15 digits, "5,0" as "5"), so that a typed value is never replaced by a rounded one; the mirror's
-// leading value is a result and is written rounded.
+// leading value, and the volume flow the mass flow gives, are results and are written rounded.
 template <class Quantity>
 void Calculation::WriteLead(const Quantity& value, Quantity& shown, Field field,
                             const ConditionParts& own) {
-  if (state_.FromBetrieb == own.leadsWhenFromBetrieb) {
+  if (state_.FromBetrieb == own.leadsWhenFromBetrieb && state_.FromMassenstrom == 0) {
     shown = value;
     form_.SetText(field, NumberToText(shown, separator_));
   } else {
@@ -195,6 +196,25 @@ void Calculation::CalcFromvnm() {
 }
 void Calculation::CalcFromVn() {
   CalcFromVolumeFlow(Condition::Standard, Number(Field::txtVn));
+}
+
+void Calculation::CalcFromMassenstrom() {
+  state_.Ms = Number(Field::txtMassenstrom);
+  form_.SetText(Field::txtMassenstrom, NumberToText(state_.Ms, separator_));
+  for (Field field : {Field::txtBetriebsdruck, Field::txtBetriebstemperatur, Field::txtNormdruck,
+                      Field::txtNormtemperatur}) {
+    if (!form_.Text(field).empty()) continue;
+    form_.Notice(messages::kMassFlowNeedsState);
+    refused_ = true;
+    return;
+  }
+  const std::optional<GasConditions> conditions = CheckedGasConditions();
+  if (!conditions) return;
+  double flow = (Checked(state_.Ms) / conditions->operatingDensity).value();
+  if (form_.IsSelected(Option::optEinheitlmin1)) {
+    flow = (Checked(flow) / kCubicMetresPerHourPerLitrePerMinute).value();
+  }
+  CalcFromVolumeFlow(Condition::Operating, flow);
 }
 
 }  // namespace rivantix

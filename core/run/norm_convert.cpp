@@ -62,11 +62,7 @@ void Calculation::NormConvert(const double& value, double& result, const Directi
   ok = 1;
 }
 
-// As above, with the operating pressure gauge or absolute as the state says (a gauge pressure may
-// be 0 or below, as long as the absolute pressure is above 0), and the factor of the gas state.
-// A state the program cannot describe gets its message, and nothing is converted.
-void Calculation::ConvertWithGasState(const double& value, double& result,
-                                      const Direction& direction, std::int16_t& ok) {
+std::optional<GasConditions> Calculation::CheckedGasConditions() {
   const auto gaugeIsANumber = [this] {
     if (FieldNumber(form_, Field::txtBetriebsdruck, separator_)) return true;
     form_.Notice(messages::kOnlyPositive);
@@ -77,7 +73,7 @@ void Calculation::ConvertWithGasState(const double& value, double& result,
       !(gasState_.gauge ? gaugeIsANumber() : PressureAboveZero(Field::txtBetriebsdruck)) ||
       !TemperatureAboveAbsoluteZero(Field::txtNormtemperatur) ||
       !PressureAboveZero(Field::txtNormdruck)) {
-    return;
+    return std::nullopt;
   }
   const FieldConditions fields{Number(Field::txtBetriebsdruck),
                                Number(Field::txtBetriebstemperatur), Number(Field::txtNormdruck),
@@ -86,13 +82,22 @@ void Calculation::ConvertWithGasState(const double& value, double& result,
   if (!evaluation.conditions) {
     form_.Notice(evaluation.message);
     refused_ = true;
-    return;
   }
-  state_.tb = fields.operatingCelsius;
-  state_.pb = evaluation.conditions->operatingBar;
-  state_.tn = fields.standardCelsius;
-  state_.pn = fields.standardBar;
-  const Checked factor = evaluation.conditions->factor;
+  return evaluation.conditions;
+}
+
+// As above, with the operating pressure gauge or absolute as the state says (a gauge pressure may
+// be 0 or below, as long as the absolute pressure is above 0), and the factor of the gas state.
+// A state the program cannot describe gets its message, and nothing is converted.
+void Calculation::ConvertWithGasState(const double& value, double& result,
+                                      const Direction& direction, std::int16_t& ok) {
+  const std::optional<GasConditions> conditions = CheckedGasConditions();
+  if (!conditions) return;
+  state_.tb = Number(Field::txtBetriebstemperatur);
+  state_.pb = conditions->operatingBar;
+  state_.tn = Number(Field::txtNormtemperatur);
+  state_.pn = Number(Field::txtNormdruck);
+  const Checked factor = conditions->factor;
   result = (direction == Direction::ToStandard ? Checked(value) * factor : Checked(value) / factor)
                .value();
   ok = 1;

@@ -64,8 +64,9 @@ constexpr std::uint64_t kFirstSeed = 20240501;
 
 const QColor kWhite(255, 255, 255);
 
-// In the order in which the run looks for the leading one.
-const char* const kFlowFields[] = {"txtvbp", "txtvbm", "txtVb", "txtvnp", "txtvnm", "txtVn"};
+// The six flow fields and the mass flow, in the order in which the run looks for the leading one.
+const char* const kFlowFields[] = {"txtvbp", "txtvbm", "txtVb",         "txtvnp",
+                                   "txtvnm", "txtVn",  "txtMassenstrom"};
 
 const char* const kOptionGroups[][7] = {
     {"optEinheitm3h1", "optEinheitlmin1"},
@@ -358,7 +359,7 @@ class RandomSession : public ::testing::TestWithParam<int> {
     return std::string("click ") + name;
   }
 
-  // A click into a flow field, or a change of its text by the keyboard, empties the other five.
+  // A click into a flow field, or a change of its text by the keyboard, empties the other six.
   void ExpectOtherFlowFieldsEmpty(const char* touched) {
     afterEvent_.push_back([this, touched] {
       std::string wrong;
@@ -448,7 +449,7 @@ class RandomSession : public ::testing::TestWithParam<int> {
   }
 
   // The flow field the run leads with: the one the user entered last while it holds a text, else
-  // the first one that holds a text; empty when all six are empty.
+  // the first one that holds a text; empty when all seven are empty.
   QString LeadingField() const {
     if (!entered_.isEmpty() && !Find<QLineEdit>(qPrintable(entered_))->text().isEmpty()) {
       return entered_;

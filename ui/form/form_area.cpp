@@ -86,7 +86,7 @@ void Describe(QWidget& widget, const QString& name, const QString& toolTip) {
 FormArea::FormArea(char decimalSeparator, QWidget* parent)
     : QWidget(parent), separator_(decimalSeparator) {
   setObjectName("formArea");
-  setFixedSize(Pixels(design::kClientArea).size());
+  setFixedSize(Pixels(design::kFormArea).size());
   style_ = new ControlStyle;
   style_->setParent(this);
   BuildLines();
@@ -124,6 +124,12 @@ void FormArea::BuildTextBoxes() {
     box->setObjectName(FieldName(design.field));
     box->setGeometry(Pixels(design.box));
     Describe(*box, design.caption, design.toolTip);
+    if (design.accessKey != '\0') {
+      QString caption = design.caption;
+      caption.insert(caption.indexOf(QChar(design.accessKey)), '&');
+      label->setText(caption);
+      label->setBuddy(box);
+    }
     boxes_[static_cast<std::size_t>(design.field)] = box;
     SetBackColour(design.field, BackColour::WindowBackground);
   }

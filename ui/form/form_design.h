@@ -21,6 +21,10 @@ inline constexpr const char* kCaption = "Vestrano  Rivantix " RIVANTIX_VERSION;
 // The title of a notice, which has no caption of its own.
 inline constexpr const char* kNoticeTitle = "Rivantix";
 inline constexpr Place kClientArea{0, 0, 10605, 8175};
+// The form area: the client area as it was laid out, and under it the mass flow's row, so that no
+// place above moves.
+inline constexpr int kMassFlowRowHeight = 450;
+inline constexpr Place kFormArea{0, 0, kClientArea.width, kClientArea.height + kMassFlowRowHeight};
 
 inline constexpr const char* kFlowToolTip =
     "Bitte Strömungsgröße sowie Rohrinnendurchmesser eingeben. Profilfaktor eingegeben oder "
@@ -34,8 +38,12 @@ inline constexpr const char* kConditionsToolTip =
 inline constexpr const char* kConditionsToolTipTemperature =
     "Eingabe der 4 Druck- und Temperaturwerte ist nur  für die Umrechnung zwischen Betriebs- und "
     "Normströmungsgrößen erforderlich!";
+inline constexpr const char* kMassFlowToolTip =
+    "Massenstrom eingeben: Mit der Dichte im Betriebszustand (Gas, Gaszustand, die 4 Druck- und "
+    "Temperaturwerte) wird daraus der Betriebsvolumenstrom. Dann 'Rechnen' drücken!";
 
-// A text box with the label above it. The box covers the lower part of the label.
+// A text box with the label above it (the mass flow's beside it). The box covers the lower part of
+// the label.
 struct TextBoxDesign {
   Field field;  // its control name is FieldName(field)
   const char* labelName;
@@ -43,10 +51,12 @@ struct TextBoxDesign {
   Place label;
   Place box;
   const char* toolTip;
+  char accessKey = '\0';  // the label's access key, a letter of its caption; none: '\0'
 };
 
-// The twelve labelled text boxes of the left column, in the order of the Tab key.
-inline constexpr std::array<TextBoxDesign, 12> kTextBoxes{{
+// The thirteen labelled text boxes, in the order of the Tab key: those of the left column, with the
+// mass flow's row under the form after the six flow fields.
+inline constexpr std::array<TextBoxDesign, 13> kTextBoxes{{
     {Field::txtvbp,
      "lblvbp",
      "punktuelle Betriebsgeschwindigkeit [m/s]",
@@ -84,6 +94,13 @@ inline constexpr std::array<TextBoxDesign, 12> kTextBoxes{{
      {2640, 3120, 3135, 255},
      {2640, 3360, 3015, 285},
      kFlowToolTip},
+    {Field::txtMassenstrom,
+     "lblMassenstromEingabe",
+     "Massenstrom [kg/h]",
+     {1035, 8310, 1560, 255},
+     {2640, 8280, 3015, 285},
+     kMassFlowToolTip,
+     'M'},
     {Field::txtDurchmesser,
      "lblDurchmesser",
      "Rohrinnendurchmesser Di [mm]",

@@ -27,9 +27,10 @@ constexpr bool WholePixels(const Place& place) {
 
 // Whether every place of the form lies on whole pixels, so that no place is rounded.
 constexpr bool EveryPlaceOnWholePixels() {
-  bool whole = WholePixels(kClientArea) && WholePixels(kDigitsLabel1) && WholePixels(kDigitsBox) &&
-               WholePixels(kDigitsLabel2) && WholePixels(kDigitsScrollBar) &&
-               WholePixels(kSensorFrame) && WholePixels(kWordmark) && WholePixels(kWebAddress);
+  bool whole = WholePixels(kClientArea) && WholePixels(kFormArea) && WholePixels(kDigitsLabel1) &&
+               WholePixels(kDigitsBox) && WholePixels(kDigitsLabel2) &&
+               WholePixels(kDigitsScrollBar) && WholePixels(kSensorFrame) &&
+               WholePixels(kWordmark) && WholePixels(kWebAddress);
   for (const TextBoxDesign& box : kTextBoxes)
     whole = whole && WholePixels(box.label) && WholePixels(box.box);
   for (const OptionFrameDesign& frame : kOptionFrames) {

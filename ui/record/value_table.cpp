@@ -59,7 +59,9 @@ std::vector<ValueRow> ValueRows(const FormView& form, const ValueNotes& notes) {
   for (ValueRow& row : rows) {
     if (notes.gasState.gauge && row.field == Field::txtBetriebsdruck) row.unit = "bar ü";
   }
+  // The mass flow has its field's row.
   for (const GasStateValue& value : notes.gasState.values) {
+    if (value.label == kMassFlowLabel) continue;
     rows.push_back({QString::fromStdString(value.label), QString::fromStdString(value.value),
                     QString::fromStdString(value.unit), std::nullopt, value.calculated});
   }

@@ -40,7 +40,8 @@ struct ValueNotes {
 // caption, or "Eingabe") after the profile factor, the units that the unit options set, and the
 // digits setting last; with notes, the pipe ("Rohr") after the diameter, the reference state
 // ("Normzustand") after the standard temperature, the operating pressure in "bar ü" where it is a
-// gauge pressure and the gas state's lines after the digits setting.
+// gauge pressure and the gas state's lines after the digits setting (but the mass flow, which is a
+// field's row).
 std::vector<ValueRow> ValueRows(const FormView& form, const ValueNotes& notes = {});
 // The gas and, for the form's values, the Reynolds number and the flow regime (or why there is no
 // number), as the copy adds them last.

@@ -188,7 +188,7 @@ void FrmRivantix::BuildFrame() {
 
 QSize FrmRivantix::ClientSize() const {
   const int gasState = gasStateBar_->isVisibleTo(this) ? gasStateBar_->sizeHint().height() : 0;
-  return Pixels(design::kClientArea).size() +
+  return Pixels(design::kFormArea).size() +
          QSize(0, menu_->sizeHint().height() + gasState + status_->height());
 }
 

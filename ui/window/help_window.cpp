@@ -12,7 +12,10 @@ constexpr const char* kHowTo = R"(<h3>Bedienung</h3>
 <ol>
 <li>Eine bekannte Strömungsgröße eingeben: punktuelle oder mittlere Geschwindigkeit oder
 Volumenstrom, im Betriebs- oder im Normzustand. Bei den thermischen Sensoren HD10 und HD20 wird
-die punktuelle Normgeschwindigkeit eingegeben, die sie messen.</li>
+die punktuelle Normgeschwindigkeit eingegeben, die sie messen. Oder den Massenstrom in kg/h
+unter dem Formular (Alt+M): Über die Dichte im Betriebszustand des gewählten Gases (mit dem
+Gaszustand) wird daraus der Betriebsvolumenstrom; dafür braucht es die vier Druck- und
+Temperaturwerte.</li>
 <li>Den Rohrinnendurchmesser eingeben, oder ihn mit „Bearbeiten – Rohrmaß…“ (Strg+D, auch im
 Kontextmenü des Felds) aus einer Rohrnorm übernehmen.</li>
 <li>Den Profilfaktor eingeben oder „Berechnung“ wählen und den Sensor anklicken. Ein Klick oder
@@ -24,14 +27,17 @@ sind absolut (bar abs.), nicht Überdruck (siehe „Gaszustand“).</li>
 auf die eingestellte Zahl signifikanter Stellen gerundet; der eingegebene Wert bleibt, wie er
 eingegeben wurde.</li>
 </ol>
-<p>Die Rechnung geht von dem Strömungsfeld aus, in das zuletzt geklickt oder getippt wurde. Ein
-Klick in ein Strömungsfeld leert die anderen fünf. „Löschen“ (Alt+L) leert alle Einträge außer
+<p>Die Rechnung geht von dem Strömungsfeld (oder dem Massenstrom) aus, in das zuletzt geklickt
+oder getippt wurde. Ein Klick in ein Strömungsfeld oder den Massenstrom leert die anderen sechs;
+nach der Rechnung zeigt der Massenstrom den berechneten Wert. „Löschen“ (Alt+L) leert alle Einträge außer
 sinnvollen Normwerten; ein Normzustand aus dem Menü bleibt ganz stehen.</p>
 <h3>Meldungen</h3>
 <ul>
 <li>„Bitte nur positive Zahlenwerte eingeben!“: ein Wert ist negativ oder keine Zahl (etwa ein
 Punkt, wo das Komma das Dezimalzeichen ist); Durchmesser, Profilfaktor und Drücke dürfen auch
 nicht 0 sein. Die Rechnung endet.</li>
+<li>„Für den Massenstrom als Ausgangswert braucht Rivantix die Dichte im Betriebszustand…“:
+Druck oder Temperatur fehlen. Die Rechnung endet.</li>
 <li>„Bitte nur Temperaturen über -273,15 °C eingeben!“: eine Temperatur liegt beim oder unter
 dem absoluten Nullpunkt. Die Rechnung endet.</li>
 <li>„Bitte mindestens einen der sechs Strömungswerte und Profilfaktor eingeben!…“: in der

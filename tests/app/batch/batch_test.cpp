@@ -173,7 +173,7 @@ TEST(Batch, RowsWithInputsTheWindowWouldNotTakeGetMessages) {
       "„relative Feuchte [%]“: „x“ ist keine Zahl.\n„Ausgangswert“: „Rohrinnendurchmesser“ gibt es "
       "nicht (möglich: punktuelle Betriebsgeschwindigkeit, mittlere Betriebsgeschwindigkeit, "
       "Betriebsvolumenstrom, punktuelle Normgeschwindigkeit, mittlere Normgeschwindigkeit, "
-      "Normvolumenstrom).\"",
+      "Normvolumenstrom, Massenstrom).\"",
       "Die Zeile hat 6 Werte, die Kopfzeile 5 Spalten."};
   for (std::size_t i = 0; i < endings.size(); ++i) {
     EXPECT_TRUE(lines[i + 1].ends_with(endings[i])) << lines[i + 1];

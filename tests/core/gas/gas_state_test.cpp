@@ -300,7 +300,9 @@ TEST_F(GasStateTest, TheLineNamesEveryCorrectionAndAfterARunTheMassFlowAndDensit
   // water vapour (0.010374 kg/m3); rho_n: 1.013 bar and 0 °C at Z 0.997614, 0.71729 kg/m3.
   EXPECT_EQ(line.flow, "Massenstrom 671,5 kg/h; ρ_b = 6,715 kg/m³, ρ_n = 0,7173 kg/m³");
 
+  // The mass flow field holds the run's mass flow; without it and the volume flow there is none.
   form.SetText(Field::txtVb, "");
+  form.SetText(Field::txtMassenstrom, "");
   EXPECT_EQ(GasStateAfterRun(form, Gas::Methan, state, ',').flow,
             "Massenstrom: Betriebsvolumenstrom fehlt; ρ_b = 6,715 kg/m³, ρ_n = 0,7173 kg/m³");
   form.SetText(Field::txtNormdruck, "");

@@ -76,6 +76,29 @@ TEST(PointFile, WhatIsWrittenReadsBackTheSameWithEitherSeparator) {
   }
 }
 
+// The mass flow, and it as the leading value, read back; a file of format version 1 has no mass
+// flow and opens with the field empty.
+TEST(PointFile, TheMassFlowReadsBackAndAnOlderFileLacksIt) {
+  for (const char separator : {',', '.'}) {
+    MeasuringPoint point = FullPoint(separator);
+    point.form.SetText(Field::txtMassenstrom, std::string("120") + separator + "429");
+    point.leading = Field::txtMassenstrom;
+    const std::string text = WritePointFile(point);
+    EXPECT_NE(text.find("\"Ausgangswert\": \"Massenstrom\""), std::string::npos) << text;
+    const PointFileReading reading = ReadPointFile(text);
+    ASSERT_TRUE(reading.point) << reading.fault;
+    EXPECT_TRUE(reading.point->SameInputsAs(point));
+    EXPECT_EQ(reading.point->leading, Field::txtMassenstrom);
+  }
+  Json older = Json::parse(WritePointFile(FullPoint(',')));
+  older["Formatversion"] = 1;
+  older["Felder"].erase("Massenstrom");
+  const PointFileReading reading = ReadPointFile(older.dump());
+  ASSERT_TRUE(reading.point) << reading.fault;
+  EXPECT_TRUE(reading.point->SameInputsAs(FullPoint(',')));
+  EXPECT_EQ(reading.point->form.Text(Field::txtMassenstrom), "");
+}
+
 // A pipe of one's own dimensions reads back too, and a different pipe is a different point.
 TEST(PointFile, ThePipeOfOnesOwnDimensionsReadsBack) {
   MeasuringPoint point = FullPoint(',');

@@ -24,8 +24,8 @@ namespace {
 
 using Inputs = std::vector<std::pair<std::string, std::string>>;  // column, German text
 
-// Points with each leading quantity, both sensor kinds, entry mode, both units, other digits, a
-// gas, a gas state, a warning and refusals.
+// Points with each leading quantity (the mass flow too), both sensor kinds, entry mode, both units,
+// other digits, a gas, a gas state, a warning and refusals.
 const std::vector<Inputs> kPoints{
     {{"punktuelle Betriebsgeschwindigkeit", "5"},
      {"Rohrinnendurchmesser", "100"},
@@ -70,7 +70,27 @@ const std::vector<Inputs> kPoints{
      {"Rohrinnendurchmesser", "200"},
      {"Betriebsdruck", "1"},
      {"Betriebstemperatur", "600"}},
-    // Refused: a zero diameter, a pressure that is no number.
+    // The mass flow leads, as the ideal gas, and named as "Ausgangswert" beside a volume flow with
+    // every correction of the gas state in force.
+    {{"Massenstrom", "500"},
+     {"Rohrinnendurchmesser", "100"},
+     {"Betriebsdruck", "3"},
+     {"Betriebstemperatur", "20"}},
+    {{"Gas", "Methan"},
+     {"Betriebsdruck als", "Überdruck"},
+     {"Luftdruck aus", "Höhe"},
+     {"Höhe [m]", "500"},
+     {"relative Feuchte [%]", "60"},
+     {"Realgasfaktor", "ja"},
+     {"Betriebsvolumenstrom", "400"},
+     {"Massenstrom", "250,5"},
+     {"Ausgangswert", "Massenstrom"},
+     {"Rohrinnendurchmesser", "100"},
+     {"Betriebsdruck", "3,5"},
+     {"Betriebstemperatur", "20"}},
+    // Refused: a mass flow without the operating pressure, a zero diameter, a pressure that is no
+    // number.
+    {{"Massenstrom", "100"}, {"Rohrinnendurchmesser", "100"}, {"Betriebstemperatur", "20"}},
     {{"punktuelle Betriebsgeschwindigkeit", "5"}, {"Rohrinnendurchmesser", "0"}},
     {{"mittlere Betriebsgeschwindigkeit", "5"},
      {"Rohrinnendurchmesser", "100"},
@@ -173,7 +193,9 @@ class BatchWindowTest : public MenuTest, public ::testing::WithParamInterface<Lo
     if (in.count("Profilfaktor aus")) Click(Option("optPfEingabe"));
     if (in.count("Gas")) Command(QString::fromStdString(in["Gas"]))->trigger();
     if (in.count("Betriebsdruck als")) {
-      QTest::keyClick(window.get(), Qt::Key_G, Qt::ControlModifier);
+      // By the menu's command: the shortcut reaches the window only while it is active, which a
+      // dialog that was open before may have left otherwise.
+      Command("Gaszustand…")->trigger();
       Click(Option("optUeberdruck"));
       Click(Option("optHoehe"));
       Set("txtHoehe", in["Höhe [m]"]);
@@ -241,6 +263,8 @@ TEST_P(BatchWindowTest, TheBatchGivesWhatTheWindowShows) {
       EXPECT_TRUE(mass.contains(QString::fromStdString(
           GroupThousands(results["Massenstrom [kg/h]"].get<std::string>(), separator))))
           << mass.toStdString();
+      // The field shows the mass flow the run led with or worked out, as the batch gives it.
+      EXPECT_EQ(Text("txtMassenstrom").toStdString(), results["Massenstrom [kg/h]"]);
     }
   }
 }

@@ -180,6 +180,33 @@ TEST_P(PointFileLocaleTest, WhatIsSavedOpensWithEveryFieldOptionAndResult) {
   EXPECT_TRUE(watchdog.Seen().empty());
 }
 
+// A mass flow typed in the window leads; saved and opened again, it leads again and the window
+// shows the same. 120,4068147 kg/h of air at 1,01325 bar and 20 °C are 100 m³/h (1,2040681474 kg/m³
+// as an ideal gas).
+TEST_P(PointFileLocaleTest, AMassFlowThatLedOpensAndLeadsAgain) {
+  Type("txtDurchmesser", "100");
+  Type("txtBetriebsdruck", N("1,01325"));
+  Type("txtBetriebstemperatur", "20");
+  Click(Box("txtMassenstrom"));
+  Type("txtMassenstrom", N("120,4068147"));
+  Click(Find("cmdBerechnen"));
+  EXPECT_EQ(Text("txtVb"), "100");
+  savePath = FilePath("mass");
+  Command("Speichern unter…")->trigger();
+  const Shown saved = State();
+
+  Command("Neu")->trigger();
+  EXPECT_EQ(Text("txtMassenstrom"), "");
+  openPath = FilePath("mass.rivantix");
+  Command("Öffnen…")->trigger();
+  EXPECT_EQ(State(), saved);
+  const PointFileReading reading = ReadPointFile(Content(openPath).toStdString());
+  ASSERT_TRUE(reading.point) << reading.fault;
+  EXPECT_EQ(reading.point->leading, Field::txtMassenstrom);
+  EXPECT_EQ(reading.point->form.Text(Field::txtMassenstrom), N("120,4068147").toStdString());
+  EXPECT_TRUE(watchdog.Seen().empty());
+}
+
 // A file saved under the other decimal separator opens with this one's numbers.
 TEST_P(PointFileLocaleTest, AFileFromTheOtherSeparatorOpensWithThisOnesNumbers) {
   const char other = GetParam().separator == ',' ? '.' : ',';

@@ -287,6 +287,7 @@ TEST_F(CommandsTest, TabKeyFollowsTheFocusOrder) {
                           "txtVb",
                           "txtvnm",
                           "txtVn",
+                          "txtMassenstrom",
                           "txtDurchmesser",
                           "txtProfilfaktor",
                           "txtBetriebsdruck",

@@ -126,21 +126,21 @@ TEST_F(EverydayTest, EveryControlInTheTabOrderShowsItsFocus) {
   shown << FocusName();
   // The order itself is CommandsTest.TabKeyFollowsTheFocusOrder's; here every stop counts.
   EXPECT_LT(shown.size(), 30) << "the Tab key did not come round to the first field";
-  EXPECT_EQ(shown.size(), 19) << shown.join(", ").toStdString();
+  EXPECT_EQ(shown.size(), 20) << shown.join(", ").toStdString();
   EXPECT_EQ(shown.back(), "optPW25");
 }
 
 TEST_F(EverydayTest, RestoredWindowCannotBeMadeSmallerThanItsClientArea) {
   window->showNormal();
-  // The form with the menu bar above it and the status line below.
+  // The form and the mass flow's row with the menu bar above and the status line below.
   const QSize client(707,
-                     545 + window->Menus()->sizeHint().height() + Find("statusLine")->height());
+                     575 + window->Menus()->sizeHint().height() + Find("statusLine")->height());
   EXPECT_EQ(window->minimumSize(), client);
   EXPECT_EQ(window->windowHandle()->minimumSize(), client);  // what the desktop is told
   window->resize(300, 200);
   EXPECT_EQ(window->size(), client);
-  window->resize(800, 600);
-  EXPECT_EQ(window->size(), QSize(800, 600));
+  window->resize(800, 700);
+  EXPECT_EQ(window->size(), QSize(800, 700));
 }
 
 }  // namespace

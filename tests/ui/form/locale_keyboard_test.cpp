@@ -7,6 +7,7 @@
 // with a decimal point (see locale_tests.cmake).
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -130,6 +131,28 @@ TEST_P(RegionalSettings, RunWithTheFourPressureAndTemperatureValuesConverts) {
   for (const auto& [name, text] : results) {
     EXPECT_EQ(Text(name), Num(text)) << name.toStdString();
   }
+  EXPECT_TRUE(watchdog.Seen().empty());
+}
+
+// Alt+M enters the mass flow; 120,4068147 kg/h of air at 1,01325 bar and 20 °C (1,2040681474 kg/m³
+// as an ideal gas) lead to 100 m³/h, written with the setting's separator; the field keeps the
+// mass flow as typed, the line under the form shows it with the run's 8 digits.
+TEST_P(RegionalSettings, MassFlowByItsAccessKeyLeadsTheRun) {
+  TabToAndType("txtvbp", "5");
+  TabToAndType("txtDurchmesser", "100");
+  TabToAndType("txtBetriebstemperatur", "20", Qt::Key_Backtab);
+  TabToAndType("txtBetriebsdruck", Num("1,01325"), Qt::Key_Backtab);
+  Key(Qt::Key_M, Qt::AltModifier);
+  ASSERT_EQ(FocusName(), "txtMassenstrom");
+  Type(Num("120,4068147"));
+  EXPECT_EQ(Text("txtvbp"), "");
+  PressAccessKey(Qt::Key_R);
+
+  EXPECT_EQ(Text("txtMassenstrom"), Num("120,4068147"));
+  EXPECT_EQ(Text("txtVb"), "100");
+  EXPECT_FALSE(Text("txtVn").isEmpty());
+  EXPECT_TRUE(Find<QLabel>("lblMassenstrom")->text().startsWith(Num("Massenstrom 120,40681 kg/h")))
+      << Find<QLabel>("lblMassenstrom")->text().toStdString();
   EXPECT_TRUE(watchdog.Seen().empty());
 }
 

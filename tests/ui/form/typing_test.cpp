@@ -18,7 +18,9 @@
 namespace rivantix::test {
 namespace {
 
-const std::array<QString, 6> kFlowFields{"txtvbp", "txtvbm", "txtVb", "txtvnp", "txtvnm", "txtVn"};
+// The six flow fields and the mass flow, which empty each other.
+const std::array<QString, 7> kFlowFields{"txtvbp", "txtvbm", "txtVb",         "txtvnp",
+                                         "txtvnm", "txtVn",  "txtMassenstrom"};
 
 class Typing : public WindowTest, public ::testing::WithParamInterface<QLocale::Language> {
  protected:
@@ -28,7 +30,7 @@ class Typing : public WindowTest, public ::testing::WithParamInterface<QLocale::
   }
   // A number text with the locale's separator: Num("1,5") is "1,5" or "1.5".
   static QString Num(QString text) { return text.replace(',', QLocale().decimalPoint()); }
-  // Program writes into all six flow fields.
+  // Program writes into all six flow fields and the mass flow.
   void FillFlowFields(const QString& text) const {
     for (const QString& name : kFlowFields) Box(name)->setText(text);
   }
@@ -64,7 +66,7 @@ class Typing : public WindowTest, public ::testing::WithParamInterface<QLocale::
   }
 };
 
-TEST_P(Typing, EachKeyInAFlowFieldEmptiesTheOtherFive) {
+TEST_P(Typing, EachKeyInAFlowFieldOrTheMassFlowEmptiesTheOthers) {
   SelectHD10();
   // A program write raises nothing.
   FillFlowFields(Num("1,5"));
@@ -85,7 +87,7 @@ TEST_P(Typing, EachKeyInAFlowFieldEmptiesTheOtherFive) {
   }
 }
 
-TEST_P(Typing, PasteCutAndUndoEmptyTheOtherFive) {
+TEST_P(Typing, PasteCutAndUndoEmptyTheOthers) {
   QGuiApplication::clipboard()->setText(Num("3,25"));
   FillFlowFields("9");
   Box("txtvbm")->setFocus();

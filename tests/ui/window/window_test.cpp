@@ -29,7 +29,8 @@ const QStringList kTextBoxes{"txtvbp",
                              "txtBetriebsdruck",
                              "txtBetriebstemperatur",
                              "txtNormdruck",
-                             "txtNormtemperatur"};
+                             "txtNormtemperatur",
+                             "txtMassenstrom"};
 
 TEST_F(WindowTest, StartsWithItsInitialTextsSelectionsAndStates) {
   EXPECT_EQ(window->objectName(), "frmRivantix");
@@ -69,7 +70,10 @@ TEST_F(WindowTest, StartsWithItsInitialTextsSelectionsAndStates) {
 
 TEST_F(WindowTest, HasEveryControlByItsName) {
   QStringList labels{"lblStellen1", "lblStellen2"};
-  for (const QString& box : kTextBoxes) labels << "lbl" + box.mid(3);
+  // The gas state's line has "lblMassenstrom"; the mass flow field's label is named apart.
+  for (const QString& box : kTextBoxes) {
+    labels << (box == "txtMassenstrom" ? "lblMassenstromEingabe" : "lbl" + box.mid(3));
+  }
   for (const QString& name : labels) Find<QLabel>(name);
   for (const QString& name : kTextBoxes + QStringList{"txtStellen", "Text1"}) Find<QLineEdit>(name);
   for (const char* name : {"fraEinheiten1", "fraEinheiten2", "fraProfilfaktor", "fraSensortyp"}) {
@@ -97,6 +101,8 @@ TEST_F(WindowTest, PlacesControlsAtTheirPixelsAndKeepsThemOnResize) {
       {"Line1", {176, 256, 201, 2}},
       {"Line24", {648, 272, 1, 97}},
       {"Line4", {144, 32, 33, 1}},
+      {"lblMassenstromEingabe", {69, 554, 104, 17}},
+      {"txtMassenstrom", {176, 552, 201, 19}},
   };
   for (const QSize size : {window->size(), QSize(1200, 900), QSize(400, 300)}) {
     window->resize(size);
@@ -107,12 +113,12 @@ TEST_F(WindowTest, PlacesControlsAtTheirPixelsAndKeepsThemOnResize) {
 }
 
 // The geometry the window asks the desktop for when it is restored from maximised: the client
-// area with the menu bar above it and the status line below.
+// area and the mass flow's row under it, with the menu bar above and the status line below.
 TEST_F(WindowTest, RestoredShowsItsClientAreaCentred) {
   const QRect normal = window->normalGeometry();
-  EXPECT_EQ(Find("formArea")->size(), QSize(707, 545));
+  EXPECT_EQ(Find("formArea")->size(), QSize(707, 575));
   EXPECT_EQ(normal.size(),
-            QSize(707, 545 + window->Menus()->sizeHint().height() + Find("statusLine")->height()));
+            QSize(707, 575 + window->Menus()->sizeHint().height() + Find("statusLine")->height()));
   const QPoint offset = normal.center() - window->screen()->availableGeometry().center();
   EXPECT_LE(offset.manhattanLength(), 2);
 }
@@ -124,6 +130,7 @@ TEST_F(WindowTest, ShowsItsColours) {
   EXPECT_EQ(ShownColour("txtProfilfaktor"), kDarkGrey);
   EXPECT_EQ(ShownColour("txtvbm"), base);
   EXPECT_EQ(ShownColour("txtNormdruck"), base);
+  EXPECT_EQ(ShownColour("txtMassenstrom"), base);
   EXPECT_EQ(ShownColour("Text1"), kWindowColour);
   EXPECT_EQ(Find("formArea")->grab().toImage().pixelColor(10, 10), kWindowColour);
 }
@@ -235,6 +242,9 @@ TEST_F(WindowTest, TellsScreenReadersNamesAndToolTips) {
        "Löscht alle Einträge, außer sinnvolle Normtemperatur- und Normdruckwerte! Gewählter "
        "Sensortyp bleibt erhalten!"},
       {"cmdBerechnen", "Rechnen", flowToolTip},
+      {"txtMassenstrom", "Massenstrom [kg/h]",
+       "Massenstrom eingeben: Mit der Dichte im Betriebszustand (Gas, Gaszustand, die 4 Druck- "
+       "und Temperaturwerte) wird daraus der Betriebsvolumenstrom. Dann 'Rechnen' drücken!"},
   };
   for (const Case& c : cases) {
     QWidget* control = Find(c.control);
