@@ -161,7 +161,7 @@ bool MeasuringPoint::SameInputsAs(const MeasuringPoint& other) const {
       pipe.has_value() == other.pipe.has_value() && (!pipe || SamePipe(*pipe, *other.pipe));
   return form.SameAs(other.form) && leading == other.leading && gas == other.gas &&
          gasState == other.gasState && measuringPoint == other.measuringPoint &&
-         remark == other.remark && samePipe;
+         remark == other.remark && samePipe && cases == other.cases;
 }
 
 MeasuringPoint WithSeparator(MeasuringPoint point, char decimalSeparator) {
@@ -173,6 +173,12 @@ MeasuringPoint WithSeparator(MeasuringPoint point, char decimalSeparator) {
     for (auto& [name, text] : point.results->values) {
       text = ConvertedText(text, from, decimalSeparator);
     }
+  }
+  for (OperatingCase& operatingCase : point.cases) {
+    for (std::string& text : operatingCase.texts) {
+      text = ConvertedText(text, from, decimalSeparator);
+    }
+    operatingCase.humidity = ConvertedText(operatingCase.humidity, from, decimalSeparator);
   }
   point.decimalSeparator = decimalSeparator;
   return point;

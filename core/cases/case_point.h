@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/point/measuring_point.h"
+#include "core/point/operating_case.h"
+
+namespace rivantix {
+
+// Why a case cannot be run at all: no flow value to lead with, more than one, or a humidity that
+// is no number or outside 0 to 100 %; none where it can. Texts its run would refuse (a pressure
+// that is no number) are the run's to refuse, as in the window.
+std::optional<std::string> CaseProblem(const OperatingCase& operatingCase, char decimalSeparator);
+
+// The point as the case makes it: the case's flow texts in place of the point's flow fields (its
+// one flow value leads), its operating pressure and temperature, and its humidity where it gives
+// one; everything else is the point's. The point's results, messages and cases are not the case's.
+MeasuringPoint CasePoint(const MeasuringPoint& point, const OperatingCase& operatingCase);
+
+}  // namespace rivantix
