@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/form/flow_lead.h"
 #include "core/form/messages.h"
+#include "core/form/sensor_options.h"
 #include "core/number/number_text.h"
 
 namespace rivantix {
@@ -27,12 +29,22 @@ auto FlowTexts(const OperatingCase& operatingCase) {
 
 }  // namespace
 
-std::optional<std::string> CaseProblem(const OperatingCase& operatingCase, char decimalSeparator) {
+std::optional<std::string> CaseProblem(const OperatingCase& operatingCase,
+                                       const MeasuringPoint& point) {
   const auto flowTexts = FlowTexts(operatingCase);
   if (flowTexts == 0) return "Bitte einen Strömungswert als Ausgangswert des Falls eingeben!";
   if (flowTexts > 1) return "Bitte nur einen Strömungswert als Ausgangswert des Falls eingeben!";
+  if (const SensorRow* sensor = ProfileFactorSensor(point.form)) {
+    const bool standard = sensor->pointVelocity == PointVelocity::Standard;
+    if (!operatingCase.Text(standard ? Field::txtvbp : Field::txtvnp).empty()) {
+      return std::string("Der Sensor ") + sensor->caption + " misst die " +
+             PointFieldName(standard ? Field::txtvnp : Field::txtvbp) +
+             ": bitte diese oder eine andere Strömungsgröße eingeben!";
+    }
+  }
   if (operatingCase.humidity.empty()) return std::nullopt;
-  const std::optional<double> humidity = NumberOrNone(operatingCase.humidity, decimalSeparator);
+  const std::optional<double> humidity =
+      NumberOrNone(operatingCase.humidity, point.decimalSeparator);
   if (!humidity) {
     return "Bitte die relative Feuchte des Falls in % als Zahl eingeben (leer: die des "
            "Gaszustands)!";
@@ -55,6 +67,20 @@ MeasuringPoint CasePoint(const MeasuringPoint& point, const OperatingCase& opera
     casePoint.gasState.humidityPercent = *humidity;
   }
   return casePoint;
+}
+
+OperatingCase CaseOfPoint(const MeasuringPoint& point, std::string name) {
+  OperatingCase operatingCase{std::move(name), {}, {}};
+  FlowLead lead;
+  if (point.leading) lead.Entered(*point.leading);
+  if (const std::optional<Field> leading = lead.Of(point.form)) {
+    operatingCase.Text(*leading) = point.form.Text(*leading);
+  }
+  for (Field field : {Field::txtBetriebsdruck, Field::txtBetriebstemperatur}) {
+    operatingCase.Text(field) = point.form.Text(field);
+  }
+  operatingCase.humidity = NumberToText(point.gasState.humidityPercent, point.decimalSeparator);
+  return operatingCase;
 }
 
 }  // namespace rivantix

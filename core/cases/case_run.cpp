@@ -42,7 +42,7 @@ std::vector<CaseRun> RunCases(const MeasuringPoint& point) {
   runs.reserve(point.cases.size());
   for (const OperatingCase& operatingCase : point.cases) {
     CaseRun caseRun;
-    caseRun.problem = CaseProblem(operatingCase, point.decimalSeparator);
+    caseRun.problem = CaseProblem(operatingCase, point);
     if (!caseRun.problem) caseRun.run = RunPoint(CasePoint(point, operatingCase));
     runs.push_back(std::move(caseRun));
   }

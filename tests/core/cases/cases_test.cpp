@@ -64,7 +64,7 @@ TEST(OperatingCases, EachCaseComputesAsThePointTypedByHandInBothLocales) {
   const std::vector<Row> rows{
       {Field::txtVn, "200", "6", "20", ""},       {Field::txtVb, "1500", "8", "40", "60"},
       {Field::txtvbp, "12,5", "2,5", "-10", "0"}, {Field::txtvbm, "4,25", "1,1", "35,5", ""},
-      {Field::txtvnp, "3", "1,013", "0", "100"},  {Field::txtvnm, "0,7", "16", "150", ""},
+      {Field::txtVb, "3", "1,013", "0", "100"},   {Field::txtvnm, "0,7", "16", "150", ""},
   };
   for (const char separator : {',', '.'}) {
     const auto local = [separator](std::string text) {
@@ -132,6 +132,19 @@ TEST(OperatingCases, ACaseThatCannotRunSaysWhyAndTheOthersCompute) {
     EXPECT_EQ(runs[i].Result(PointFieldName(Field::txtVb)), "") << i;
     EXPECT_EQ(SensorVerdict(runs[i], point.form), "") << i;
   }
+  // The point velocity PW25 does not measure: the calculator takes no input there.
+  point.cases = {Case("vnp", Field::txtvnp, "3", "6", "20")};
+  EXPECT_EQ(RunCases(point)[0].Refusal(),
+            "Der Sensor PW25 misst die punktuelle Betriebsgeschwindigkeit: bitte diese oder eine "
+            "andere Strömungsgröße eingeben!");
+  point.form.Select(Option::optHD10);
+  EXPECT_TRUE(RunCases(point)[0].Computed());
+  point.cases = {Case("vbp", Field::txtvbp, "3", "6", "20")};
+  EXPECT_NE(RunCases(point)[0].Refusal().find("HD10 misst die punktuelle Normgeschwindigkeit"),
+            std::string::npos);
+  point.form.Select(Option::optPfEingabe);
+  point.form.SetText(Field::txtProfilfaktor, "0,8");
+  EXPECT_TRUE(RunCases(point)[0].Computed());
 }
 
 TEST(OperatingCases, TheCaseTakesEverythingButItsOwnValuesFromThePoint) {
