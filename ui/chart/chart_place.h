@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QSize>
 
+class QWidget;
+
 namespace rivantix {
 
 // Where the chart window opens, as the rectangle of its frame on the screen, given the screen's
@@ -16,5 +18,9 @@ namespace rivantix {
 // - always inside `available`, made smaller where it must be but not below `least`; a screen
 //   smaller than that gets it at its top left.
 QRect ChartPlace(const QRect& available, const QRect& calculator, QSize frame, QSize least);
+
+// Puts a tool window of the calculator (the chart, the operating cases) where ChartPlace says, at
+// the size it opens with where it was not resized yet.
+void PlaceBesideCalculator(QWidget& window, const QWidget& calculator);
 
 }  // namespace rivantix

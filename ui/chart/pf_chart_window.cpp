@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QScreen>
 #include <QWidget>
 
 #include "ui/chart/chart_place.h"
@@ -21,14 +20,6 @@ const QString kSvgFilter = QStringLiteral("SVG-Grafik (*.svg)");
 ChartImageFormat FormatOf(const QString& path) {
   return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? ChartImageFormat::Svg
                                                                     : ChartImageFormat::Png;
-}
-
-// The widths of a window's frame, none where the window system has not framed it yet.
-QMargins FrameMargins(const QWidget& window) {
-  const QRect frame = window.frameGeometry();
-  const QRect inside = window.geometry();
-  return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
-          frame.bottom() - inside.bottom()};
 }
 
 }  // namespace
@@ -105,18 +96,7 @@ QString PfChartWindow::WithImageSuffix(const QString& path, ChartImageFormat cho
 }
 
 void PfChartWindow::Place() {
-  QWidget& chart = *window_;
-  // Before it was first shown the chart window has no frame yet; the calculator's is as good a
-  // guess, as the window system frames both alike.
-  QMargins frame = FrameMargins(chart);
-  if (frame.isNull()) frame = FrameMargins(*calculator_);
-  if (!chart.testAttribute(Qt::WA_Resized)) chart.adjustSize();  // the size it opens with
-  const QRect place =
-      ChartPlace(calculator_->screen()->availableGeometry(), calculator_->frameGeometry(),
-                 chart.size().grownBy(frame), chart.minimumSize().grownBy(frame));
-  // Set as the window's inside: a position that includes the frame is taken as the inside's
-  // by some window managers before the window is first shown.
-  chart.setGeometry(place.marginsRemoved(frame));
+  PlaceBesideCalculator(*window_, *calculator_);
 }
 
 bool PfChartWindow::Load() {

@@ -14,12 +14,14 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/cases/case_point.h"
 #include "core/choice/reference_states.h"
 #include "core/form/form_handlers.h"
 #include "core/form/sensor_options.h"
 #include "core/gas/reynolds_line.h"
 #include "core/point/measuring_point.h"
 #include "core/run/calculation.h"
+#include "ui/cases/cases_window.h"
 #include "ui/chart/chart_state_of.h"
 #include "ui/chart/pf_chart_window.h"
 #include "ui/files/point_file_commands.h"
@@ -82,6 +84,13 @@ FrmRivantix::FrmRivantix() : separator_(DecimalSeparator()), lastRun_(separator_
   chart_ = new PfChartWindow(this);
   connect(chart_, &PfChartWindow::sensorClicked, this,
           [this](int sensorIndex) { ChartSensorClicked(sensorIndex); });
+  cases_ = new CasesWindow(separator_,
+                           {[this] { return CurrentPoint(); },
+                            [this](const OperatingCase& operatingCase) { PutCase(operatingCase); },
+                            [this] { ShowFileChanges(); }},
+                           this);
+  // "Alle Werte kopieren" copies the cases' table while their window has the focus.
+  cases_->addAction(menu_->CopyValues());
   BindFormEvents();
   PointWindow pointWindow;
   pointWindow.widget = this;
@@ -136,6 +145,7 @@ void FrmRivantix::BuildFrame() {
     ChooseReferenceState(*form_, state, separator_);
     ShowReferenceState();
   };
+  commands.showCases = [this] { cases_->Open(); };
   commands.showChart = [this] { chart_->Open(); };
   commands.showHelp = [this] { ShowHelp(); };
   commands.showAbout = [this] { ShowAbout(); };
@@ -267,6 +277,10 @@ void FrmRivantix::ApplyGasState(const GasState& state) {
 }
 
 void FrmRivantix::CopyAllValues() const {
+  if (QApplication::activeWindow() == cases_) {
+    QApplication::clipboard()->setMimeData(cases_->CopyData());
+    return;
+  }
   // The copy describes the fields as they are now, with the gas state in force; its values of the
   // gas state come from these fields.
   const ValueNotes notes{
@@ -317,6 +331,7 @@ void FrmRivantix::FollowFileChanges() {
 
 void FrmRivantix::ShowFileChanges() {
   setWindowModified(!files_->Path().isEmpty() && files_->HasUnsavedChanges());
+  cases_->Follow();
 }
 
 void FrmRivantix::ShowFileName(const QString& name) {
@@ -354,6 +369,7 @@ MeasuringPoint FrmRivantix::CurrentPoint() const {
   point.pipe = pipe_.Choice(*form_);
   point.decimalSeparator = separator_;
   point.programVersion = RIVANTIX_VERSION;
+  point.cases = cases_->Cases();
   // The results go with the point while the window shows them as the run left them.
   if (lastRun_.Exists() && !lastRun_.ChangedIn(*form_, point.gas, gasState_)) {
     point.results = ResultsOf(lastRun_.Fields(), point.gas, lastRun_.GasStateOfRun(), separator_,
@@ -372,7 +388,15 @@ void FrmRivantix::PutPoint(const MeasuringPoint& point) {
   form_->ForgetUndoHistory();
   record_->SetNotes(
       {QString::fromStdString(point.measuringPoint), QString::fromStdString(point.remark)});
+  cases_->SetCases(point.cases);
   FollowChart();
+}
+
+void FrmRivantix::PutCase(const OperatingCase& operatingCase) {
+  const MeasuringPoint point = CasePoint(CurrentPoint(), operatingCase);
+  ApplyGasState(point.gasState);
+  PutOnForm(point, *form_, calculation_->Lead());
+  Calculate();
 }
 
 void FrmRivantix::StartState() {

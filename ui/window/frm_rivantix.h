@@ -10,6 +10,7 @@
 namespace rivantix {
 
 class Calculation;
+class CasesWindow;
 class FormArea;
 class FormHandlers;
 class GasStateBar;
@@ -20,6 +21,7 @@ class PfChartWindow;
 class PipeDialog;
 class PointFileCommands;
 struct MeasuringPoint;
+struct OperatingCase;
 class RecordCommands;
 class StatusLine;
 struct RecordNotes;
@@ -41,6 +43,8 @@ class FrmRivantix : public QWidget {
   bool WriteRecordPdf(const QString& path) const;
   // The measuring point files: "Neu", "Öffnen…", "Speichern", "Speichern unter…".
   PointFileCommands* Files() const { return files_.get(); }
+  // "Betriebsfälle…": the operating cases of the point beside the calculator.
+  CasesWindow* Cases() const { return cases_; }
 
  protected:
   // Closing the window asks about unsaved changes to a file, where there are any.
@@ -66,6 +70,7 @@ class FrmRivantix : public QWidget {
   // open the title marks a point that differs from it.
   void ShowFileName(const QString& name);
   void FollowFileChanges();
+  // The title's mark of unsaved changes; and the cases, which follow every change of the inputs.
   void ShowFileChanges();
   // The menu's check mark follows the standard pressure and temperature fields.
   void ShowReferenceState();
@@ -73,6 +78,8 @@ class FrmRivantix : public QWidget {
   MeasuringPoint CurrentPoint() const;
   void PutPoint(const MeasuringPoint& point);
   void StartState();
+  // "In das Fenster": a case's inputs on the form, then a run.
+  void PutCase(const OperatingCase& operatingCase);
   // "Beenden": asks about unsaved changes to a file where there are any, else its own question.
   void Exit();
   QString RecordPage(const RecordNotes& notes) const;
@@ -91,6 +98,7 @@ class FrmRivantix : public QWidget {
   GasStateDialog* gasStateDialog_ = nullptr;
   HelpWindow* help_ = nullptr;
   PfChartWindow* chart_ = nullptr;
+  CasesWindow* cases_ = nullptr;
   PipeDialog* pipeDialog_ = nullptr;
   LastRun lastRun_;
   // Whether the status line and the mass flow's line describe the last run: from a run until

@@ -95,6 +95,11 @@ MenuBar::MenuBar(const MenuCommands& commands, char decimalSeparator, QWidget* p
             [choose = commands.chooseReferenceState, &state] { choose(state); });
   }
 
+  QMenu* planning = addMenu("&Planung");
+  planning->setObjectName("mnuPlanung");
+  AddCommand(planning, "&Betriebsfälle…", QKeySequence(Qt::CTRL | Qt::Key_B), commands.showCases)
+      ->setObjectName("actionBetriebsfaelle");
+
   QMenu* view = addMenu("&Ansicht");
   view->setObjectName("mnuAnsicht");
   AddCommand(view, "&Profilfaktor-Kurven…", QKeySequence(Qt::CTRL | Qt::Key_K), commands.showChart)

@@ -25,13 +25,15 @@ struct MenuCommands {
   std::function<void(Gas)> chooseGas;
   std::function<void()> openGasState;
   std::function<void(const ReferenceState&)> chooseReferenceState;
+  std::function<void()> showCases;
   std::function<void()> showChart;
   std::function<void()> showHelp;
   std::function<void()> showAbout;
 };
 
-// The window's menu bar: "&Datei", "B&earbeiten", "&Gas", "&Normzustand", "&Ansicht" and
-// "&Hilfe". The reference states' entries show their numbers with the user's decimal separator.
+// The window's menu bar: "&Datei", "B&earbeiten", "&Gas", "&Normzustand", "&Planung",
+// "&Ansicht" and "&Hilfe". The reference states' entries show their numbers with the user's decimal
+// separator.
 class MenuBar : public QMenuBar {
  public:
   MenuBar(const MenuCommands& commands, char decimalSeparator, QWidget* parent);

@@ -56,7 +56,7 @@ class ChartWindowTest : public WindowTest {
 };
 
 TEST_F(ChartWindowTest, OpensFromTheViewMenuAndFromCtrlK) {
-  QAction* view = window->Menus()->actions().at(4);
+  QAction* view = window->Menus()->actions().at(5);
   EXPECT_EQ(view->text(), "&Ansicht");
   QAction* curves = view->menu()->actions().at(0);
   EXPECT_EQ(curves->text(), "&Profilfaktor-Kurven…");

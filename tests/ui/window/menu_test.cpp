@@ -22,8 +22,8 @@ TEST_F(MenuTest, HasItsMenusWithAccessKeysApartFromTheButtons) {
     titles << menu->text();
     keys << AccessKey(menu->text());
   }
-  EXPECT_EQ(titles,
-            (QStringList{"&Datei", "B&earbeiten", "&Gas", "&Normzustand", "&Ansicht", "&Hilfe"}));
+  EXPECT_EQ(titles, (QStringList{"&Datei", "B&earbeiten", "&Gas", "&Normzustand", "&Planung",
+                                 "&Ansicht", "&Hilfe"}));
   for (QPushButton* button : window->findChildren<QPushButton*>()) {
     keys << AccessKey(button->text());
   }
@@ -69,6 +69,7 @@ TEST_F(MenuTest, CommandsCarryTheirShortcuts) {
       {"Beenden", QKeySequence("Ctrl+Q")},
       {"Alle Werte kopieren", QKeySequence("Ctrl+Shift+C")},
       {"Rohrmaß…", QKeySequence("Ctrl+D")},
+      {"Betriebsfälle…", QKeySequence("Ctrl+B")},
       {"Profilfaktor-Kurven…", QKeySequence("Ctrl+K")},
       {"Bedienung", QKeySequence(Qt::Key_F1)},
       {"Über Rivantix", QKeySequence()},
