@@ -16,6 +16,8 @@ rules=(
   "core/choice:core/choice/ core/form/ core/number/ pipes/"
   "core/gas:core/gas/ core/form/ core/number/ physics/"
   "core/run:core/run/ core/gas/ core/form/ core/number/ physics/ sensors/"
+  "core/point:core/point/ core/run/ core/gas/ core/choice/ core/form/ core/number/ core/version.h physics/ sensors/ pipes/"
+  "core/cases:core/cases/ core/point/ core/run/ core/gas/ core/choice/ core/form/ core/number/ physics/ sensors/ pipes/"
   "ui/widgets:ui/widgets/"
   "ui/chart/module:ui/chart/module/ ui/chart/pf_chart_module.h ui/chart/pf_chart_state.h sensors/"
   "ui/record/output_module:ui/record/output_module/ ui/record/record_output_module.h core/version.h"

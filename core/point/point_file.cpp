@@ -393,7 +393,8 @@ std::string WritePointFile(const MeasuringPoint& point) {
   const FormSnapshot& form = point.form;
   OrderedJson json;
   json[kFormat] = kPointFormatName;
-  json[kFormatVersion] = kPointFormatVersion;
+  const bool startCases = point.cases == StartCases();
+  json[kFormatVersion] = startCases ? kPointFormatVersionWithoutCases : kPointFormatVersion;
   json[kProgramVersion] = FileText(point.programVersion, kLongestNote);
   json[kSeparator] = std::string(1, point.decimalSeparator);
   json[names::kMeasuringPoint] = FileText(point.measuringPoint, kLongestMeasuringPoint);
@@ -445,7 +446,7 @@ std::string WritePointFile(const MeasuringPoint& point) {
   }
   json[names::kMessages] = messages;
   // A point with the cases it started with is written as before the cases were known.
-  if (point.cases != StartCases()) {
+  if (!startCases) {
     OrderedJson cases = OrderedJson::array();
     for (const OperatingCase& operatingCase : point.cases) {
       OrderedJson entry = OrderedJson::object();

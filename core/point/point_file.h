@@ -13,7 +13,10 @@ namespace rivantix {
 // core/point/measuring_point.h. The README describes the format; a newer format version is how a
 // newer program says that its files hold more than this one reads.
 inline constexpr const char* kPointFormatName = "Rivantix-Messstelle";
-inline constexpr int kPointFormatVersion = 1;
+inline constexpr int kPointFormatVersion = 2;
+// Version 2 added the operating cases; a file without them is written as version 1, which every
+// release reads.
+inline constexpr int kPointFormatVersionWithoutCases = 1;
 inline constexpr std::size_t kLargestPointFile = std::size_t{1} << 20;
 inline constexpr const char* kPointFileSuffix = ".rivantix";
 
@@ -25,7 +28,8 @@ struct PointFileReading {
 };
 PointFileReading ReadPointFile(std::string_view content);
 
-// The file's text for a point, in the current format version, ending with a line break. Every
+// The file's text for a point, in the oldest format version that holds it, ending with a line
+// break. Every
 // text goes in as the reader takes it (FileText), so that what the program writes it opens again:
 // a point whose texts the reader takes as they are reads back the same.
 std::string WritePointFile(const MeasuringPoint& point);

@@ -51,11 +51,15 @@ TEST(OperatingCaseFile, CasesReadBackTheSameWithEitherSeparator) {
   EXPECT_FALSE(none.SameInputsAs(PointWithCases(',')));
 }
 
+// A file with cases is of format version 2, which older releases refuse by its version; one
+// without them stays version 1, which they read.
 TEST(OperatingCaseFile, TheStartCasesLeaveTheFileAsItWasAndAnOlderFileGetsThem) {
   MeasuringPoint point;
   const std::string text = WritePointFile(point);
   EXPECT_EQ(text.find("Betriebsfälle"), std::string::npos);
+  EXPECT_NE(text.find("\"Formatversion\": 1,"), std::string::npos);
   EXPECT_EQ(ReadPointFile(text).point->cases, StartCases());
+  EXPECT_NE(WritePointFile(PointWithCases(',')).find("\"Formatversion\": 2,"), std::string::npos);
 }
 
 TEST(OperatingCaseFile, CasesTheirSeparatorChangesWithThePoint) {

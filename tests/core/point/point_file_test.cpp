@@ -168,16 +168,16 @@ TEST(PointFile, RefusesWhatItCannotUseAndSaysWhy) {
          j = Json::array({1, 2});
        },
        "keine Rivantix-Messstelle"},
-      {"newer version", [](Json& j) { j["Formatversion"] = 2; },
-       "Die Datei hat die Formatversion 2; dieses Rivantix 2.2 liest Messstellen bis zur "
-       "Formatversion 1. Bitte ein neueres Rivantix verwenden."},
+      {"newer version", [](Json& j) { j["Formatversion"] = 3; },
+       "Die Datei hat die Formatversion 3; dieses Rivantix 2.2 liest Messstellen bis zur "
+       "Formatversion 2. Bitte ein neueres Rivantix verwenden."},
       // A newer file may hold keys this program does not know: its version is told first.
       {"newer version with a new key",
        [](Json& j) {
-         j["Formatversion"] = 3;
+         j["Formatversion"] = 4;
          j["Rohrleitung"] = "DN 100";
        },
-       "Formatversion 3"},
+       "Formatversion 4"},
       {"version as a text", [](Json& j) { j["Formatversion"] = "1"; },
        "„Formatversion“ muss eine ganze Zahl ab 1 sein."},
       {"version 0", [](Json& j) { j["Formatversion"] = 0; }, "ganze Zahl ab 1"},

@@ -378,9 +378,9 @@ TEST_F(PointFileTest, AFileItCannotUseChangesNothingAndGetsOneMessage) {
       {"PDF-1.7", "Die Datei ist kein JSON in UTF-8 (Fehler bei Byte 1)."},
       {R"({"Format": "Rivantix-Protokoll"})",
        "Die Datei ist keine Rivantix-Messstelle (es fehlt \"Format\": \"Rivantix-Messstelle\")."},
-      {changed("\"Formatversion\": 1", "\"Formatversion\": 2"),
-       "Die Datei hat die Formatversion 2; dieses Rivantix 2.2 liest Messstellen bis zur "
-       "Formatversion 1. Bitte ein neueres Rivantix verwenden."},
+      {changed("\"Formatversion\": 1", "\"Formatversion\": 3"),
+       "Die Datei hat die Formatversion 3; dieses Rivantix 2.2 liest Messstellen bis zur "
+       "Formatversion 2. Bitte ein neueres Rivantix verwenden."},
       {changed("\"Sensor\": \"PW25\",", ""), "Der Schlüssel „Sensor“ fehlt."},
       {changed("\"Gas\": \"Luft\"", "\"Gas\": \"Luft\", \"Farbe\": 1"),
        "Der Schlüssel „Farbe“ ist unbekannt."},
