@@ -58,7 +58,7 @@ std::string SensorVerdict(const CaseRun& caseRun, const FormView& pointForm) {
       verdict += (verdict.empty() ? "" : "; ") + std::string(warning.verdict);
     }
   }
-  return verdict.empty() ? "innerhalb der Grenzen des Sensors" : verdict;
+  return verdict.empty() ? "innerhalb der Grenzen" : verdict;
 }
 
 }  // namespace rivantix

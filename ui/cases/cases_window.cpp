@@ -88,6 +88,7 @@ CasesWindow::CasesWindow(char decimalSeparator, CasesCalculator calculator, QWid
   table_->setItemDelegate(new CellDelegate(table_));
   table_->setWordWrap(true);
   table_->horizontalHeader()->setDefaultSectionSize(130);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
   table_->setTabKeyNavigation(false);
   turndown_->setObjectName("lblMessspanne");
   turndown_->setAccessibleName("Messspanne");
@@ -117,7 +118,7 @@ CasesWindow::CasesWindow(char decimalSeparator, CasesCalculator calculator, QWid
   layout->addWidget(turndown_);
   layout->addLayout(commands);
   layout->addWidget(message_);
-  resize(720, 640);
+  resize(760, 760);
   setMinimumSize(360, 300);
 
   connect(table_, &QTableWidget::cellChanged, this, &CasesWindow::CellEdited);
@@ -207,6 +208,7 @@ void CasesWindow::ShowRuns(const MeasuringPoint& point) {
     table_->item(kMessageRow, column)->setToolTip(QString::fromStdString(caseRun.Refusal()));
   }
   filling_ = false;
+  table_->resizeRowToContents(kVerdictRow);
   table_->resizeRowToContents(kMessageRow);
   turndown_->setText(QString::fromStdString(
       TurndownLine(TurndownOf(runs, separator_), point.form.DigitsPosition(), separator_)));

@@ -179,7 +179,7 @@ TEST(OperatingCases, TheSensorsVerdictNamesTheLimitsTheRunWarnedOf) {
   const std::vector<CaseRun> runs = RunCases(point);
   for (const CaseRun& caseRun : runs) ASSERT_TRUE(caseRun.Computed()) << caseRun.Refusal();
   // PW25: -40 to 550 °C, 11 bar; a limit equal to the case's value passes.
-  EXPECT_EQ(SensorVerdict(runs[0], point.form), "innerhalb der Grenzen des Sensors");
+  EXPECT_EQ(SensorVerdict(runs[0], point.form), "innerhalb der Grenzen");
   EXPECT_EQ(SensorVerdict(runs[1], point.form), "Temperaturbeständigkeit überschritten");
   EXPECT_EQ(SensorVerdict(runs[2], point.form), "Druckbeständigkeit überschritten");
   EXPECT_EQ(SensorVerdict(runs[3], point.form),

@@ -94,7 +94,7 @@ struct Case {
   const char* verdict;
 };
 
-constexpr const char* kWithin = "innerhalb der Grenzen des Sensors";
+constexpr const char* kWithin = "innerhalb der Grenzen";
 
 class CasesLocaleTest : public CasesTest, public ::testing::WithParamInterface<Setting> {
  protected:
