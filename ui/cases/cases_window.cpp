@@ -15,6 +15,7 @@
 #include "ui/chart/chart_place.h"
 #include "ui/record/value_table.h"
 #include "ui/widgets/one_line_edit.h"
+#include "ui/widgets/palette_colours.h"
 
 namespace rivantix {
 namespace {
@@ -83,6 +84,12 @@ CasesWindow::CasesWindow(char decimalSeparator, CasesCalculator calculator, QWid
       message_(new QLabel(this)) {
   setObjectName("frmBetriebsfaelle");
   setWindowTitle("Betriebsfälle");
+  // The calculator's colours, in every state, whatever the scheme: its texts read as its own do.
+  QPalette colours = palette();
+  SetInAllGroups(colours, QPalette::Window, kWindowColour);
+  SetInAllGroups(colours, QPalette::WindowText, Qt::black);
+  setPalette(colours);
+  setAutoFillBackground(true);
   table_->setObjectName("tblBetriebsfaelle");
   table_->setAccessibleName("Betriebsfälle");
   table_->setItemDelegate(new CellDelegate(table_));
