@@ -12,6 +12,7 @@
 #include "core/cases/case_point.h"
 #include "core/cases/case_run.h"
 #include "core/cases/turndown.h"
+#include "core/form/unit_switch.h"
 #include "ui/chart/chart_place.h"
 #include "ui/record/value_table.h"
 #include "ui/widgets/one_line_edit.h"
@@ -154,6 +155,21 @@ void CasesWindow::SetCases(std::vector<OperatingCase> cases) {
 
 void CasesWindow::Follow() {
   if (isVisible()) ShowRuns(calculator_.point());
+}
+
+void CasesWindow::OptionChosen(Option option) {
+  for (const UnitOption& unit : kUnitOptions) {
+    if (unit.option != option) continue;
+    for (OperatingCase& operatingCase : cases_) {
+      std::string& text = operatingCase.Text(unit.field);
+      if (text.empty()) continue;
+      if (auto converted = VolumeFlowInUnit(text, unit.litresPerMinute, separator_)) {
+        text = std::move(*converted);
+      }
+    }
+    ShowCases();
+    calculator_.casesChanged();
+  }
 }
 
 void CasesWindow::ShowCases() {

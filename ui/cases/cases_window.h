@@ -39,6 +39,9 @@ class CasesWindow : public QWidget {
   void SetCases(std::vector<OperatingCase> cases);
   // Computes every case again for the calculator as it is now, while the window shows.
   void Follow();
+  // A unit option chosen in the calculator: the cases' volume flows of its field rewritten in the
+  // new unit, as the calculator rewrites its own; any other option changes nothing.
+  void OptionChosen(Option option);
   // The table as shown, as tab-separated lines and as an HTML table, with the turndown under it.
   QMimeData* CopyData() const;
 

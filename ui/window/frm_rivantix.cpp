@@ -183,6 +183,7 @@ QSize FrmRivantix::ClientSize() const {
 void FrmRivantix::BindFormEvents() {
   connect(form_, &FormArea::optionClicked, this, [this](Option option) {
     (handlers_.get()->*FormHandlers::OptionClick(option))();
+    cases_->OptionChosen(option);
     // The curves follow a sensor or mode chosen in the window at once, after the option's handler.
     if (option == Option::optPfBerechnen || option == Option::optPfEingabe ||
         std::ranges::find(kSensorOptions, option) != kSensorOptions.end()) {

@@ -47,7 +47,7 @@ Tabelle, deren Spalten die Betriebsfälle sind (zu Beginn „min“, „normal�
 Je Fall eine Strömungsgröße als Ausgangswert, Betriebsdruck, Betriebstemperatur und, wo sie vom
 Gaszustand abweicht, die relative Feuchte eintragen (F2 oder Doppelklick, Eingabetaste); alles
 andere kommt aus dem Fenster, und jede Änderung dort rechnet alle Fälle neu. Die Strömungswerte
-gelten in den Einheiten, die das Fenster gewählt hat. Darunter stehen je Fall die Ergebnisse, das
+gelten in den Einheiten, die das Fenster gewählt hat; ein Wechsel der Einheit rechnet sie um. Darunter stehen je Fall die Ergebnisse, das
 Urteil über die Grenzen des Sensors oder die Meldung, mit der der Fall endet, und unter der
 Tabelle die Messspanne. „In das Fenster“ übernimmt einen Fall und rechnet, „Fenster als Fall“
 nimmt das Fenster als neuen Fall auf.</p>

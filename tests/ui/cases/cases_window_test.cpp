@@ -230,8 +230,17 @@ TEST_F(CasesTest, TheCasesFollowEveryChangeInTheCalculator) {
   EXPECT_EQ(Result("Meldung", 0), "");
   const QString volume = Result("Betriebsvolumenstrom", 0);
   EXPECT_FALSE(volume.isEmpty());
+  // A unit switched in the calculator rewrites the cases' volume flows as it rewrites its own.
+  OpenCases();
+  TypeCell(Row("Betriebsvolumenstrom"), 1, "60");
+  TypeCell(Row("Betriebsdruck"), 1, "3");
+  TypeCell(Row("Betriebstemperatur"), 1, "20");
+  const QString velocity = Result("mittlere Betriebsgeschwindigkeit", 1);
+  BackToCalculator();
   Click(Option("optEinheitlmin1"));
   EXPECT_NE(Result("Betriebsvolumenstrom", 0), volume);
+  EXPECT_EQ(Cell(Row("Betriebsvolumenstrom"), 1), "1000");
+  EXPECT_EQ(Result("mittlere Betriebsgeschwindigkeit", 1), velocity);
   const QString density = Result("Dichte im Betriebszustand", 0);
   Command("Methan")->trigger();
   EXPECT_NE(Result("Dichte im Betriebszustand", 0), density);
