@@ -1,10 +1,11 @@
-// Speed of the calculation core: a whole run with both conditions derived, and the number text
-// and rounding routines that every result passes through.
+// Speed of the calculation core: a whole run with both conditions derived, eight operating cases
+// computed again, and the number text and rounding routines that every result passes through.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <string>
 
+#include "core/cases/case_run.h"
 #include "core/form/memory_form.h"
 #include "core/number/number_text.h"
 #include "core/run/calculation.h"
@@ -70,6 +71,62 @@ void BM_CalculationRunWithGasState(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CalculationRunWithGasState);
+
+// Eight operating cases computed again after a change in the calculator, as the cases window does
+// it: RunCases on the calculator's point, each case a whole RunPoint (an in-memory form in the
+// start state, the handlers, the point put on it, one run, the results read), with each leading
+// quantity, a limit warning and a humidity of the case's own (goal: under 1 ms).
+void BM_RecomputeEightCases(benchmark::State& state) {
+  MeasuringPoint point;
+  point.form.SetText(Field::txtDurchmesser, "100");
+  point.form.SetText(Field::txtNormtemperatur, "0");
+  const auto operatingCase = [](const char* name, Field lead, const char* flow,
+                                const char* pressure, const char* temperature,
+                                const char* humidity) {
+    OperatingCase c{name, {}, humidity};
+    c.Text(lead) = flow;
+    c.Text(Field::txtBetriebsdruck) = pressure;
+    c.Text(Field::txtBetriebstemperatur) = temperature;
+    return c;
+  };
+  point.cases = {operatingCase("min", Field::txtVn, "200", "6", "20", ""),
+                 operatingCase("normal", Field::txtVn, "800", "7", "30", ""),
+                 operatingCase("max", Field::txtVn, "1500", "8", "40", ""),
+                 operatingCase("Betrieb", Field::txtVb, "300", "6,5", "25", ""),
+                 operatingCase("Sonde", Field::txtvbp, "12,5", "6", "20", ""),
+                 operatingCase("Mittel", Field::txtvbm, "4,25", "6", "20", "60"),
+                 operatingCase("Norm", Field::txtvnm, "3", "6", "20", ""),
+                 operatingCase("heiß", Field::txtVn, "1000", "8", "600", "")};
+  for (const CaseRun& run : RunCases(point)) {
+    if (!run.Computed()) {
+      state.SkipWithError("a case did not compute");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    std::vector<CaseRun> runs = RunCases(point);
+    benchmark::DoNotOptimize(runs);
+  }
+}
+BENCHMARK(BM_RecomputeEightCases)->Unit(benchmark::kMicrosecond);
+
+// The floor of that recompute: eight bare runs of the calculation on a form already prepared.
+void BM_EightBareRuns(benchmark::State& state) {
+  MemoryForm form(',');
+  form.SetText(Field::txtVn, "200");
+  form.SetText(Field::txtDurchmesser, "100");
+  form.SetText(Field::txtBetriebsdruck, "6");
+  form.SetText(Field::txtBetriebstemperatur, "20");
+  form.SetText(Field::txtNormdruck, "1,013");
+  form.SetText(Field::txtNormtemperatur, "0");
+  Calculation calculation(form, ',');
+  for (auto _ : state) {
+    for (int run = 0; run < 8; ++run) calculation.cmdBerechnen_Click();
+    form.writes.clear();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_EightBareRuns)->Unit(benchmark::kMicrosecond);
 
 // Z alone, the part of the run that costs most: one density solve by the reference equation.
 void BM_RealGasFactor(benchmark::State& state) {

@@ -18,6 +18,8 @@ rules=(
   "core/run:core/run/ core/gas/ core/form/ core/number/ physics/ sensors/"
   "core/sensor_choice:core/sensor_choice/ core/point/ core/run/ core/gas/ core/form/ core/number/ sensors/"
   "core/installation:core/installation/ core/choice/ core/form/ core/number/ pipes/"
+  "core/point:core/point/ core/run/ core/gas/ core/installation/ core/choice/ core/form/ core/number/ core/version.h physics/ sensors/ pipes/"
+  "core/cases:core/cases/ core/sensor_choice/ core/point/ core/run/ core/gas/ core/choice/ core/form/ core/number/ physics/ sensors/ pipes/"
   "ui/widgets:ui/widgets/"
   "ui/chart/module:ui/chart/module/ ui/chart/pf_chart_module.h ui/chart/pf_chart_state.h sensors/"
   "ui/record/output_module:ui/record/output_module/ ui/record/record_output_module.h core/version.h"

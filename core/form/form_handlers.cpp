@@ -7,10 +7,7 @@
 #include "core/form/fixed_texts.h"
 #include "core/form/messages.h"
 #include "core/form/sensor_options.h"
-#include "core/number/calc_error.h"
-#include "core/number/checked.h"
-#include "core/number/number_text.h"
-#include "core/number/units.h"
+#include "core/form/unit_switch.h"
 
 namespace rivantix {
 
@@ -119,14 +116,8 @@ void FormHandlers::optEinheitlmin2_Click() {
 void FormHandlers::SwitchUnit(Field field, FlowUnit to) {
   const std::string text = form_.Text(field);
   if (text.empty()) return;
-  try {
-    const Checked value = TextToNumber(text, separator_);
-    const Checked result = to == FlowUnit::LitresPerMinute
-                               ? value / kCubicMetresPerHourPerLitrePerMinute
-                               : value * kCubicMetresPerHourPerLitrePerMinute;
-    form_.SetText(field, NumberToText(result.value(), separator_));
-  } catch (const CalcError&) {
-    // The text stays as it was.
+  if (const auto converted = VolumeFlowInUnit(text, to == FlowUnit::LitresPerMinute, separator_)) {
+    form_.SetText(field, *converted);
   }
 }
 

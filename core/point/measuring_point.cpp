@@ -163,7 +163,8 @@ bool MeasuringPoint::SameInputsAs(const MeasuringPoint& other) const {
       pipe.has_value() == other.pipe.has_value() && (!pipe || SamePipe(*pipe, *other.pipe));
   return form.SameAs(other.form) && leading == other.leading && gas == other.gas &&
          gasState == other.gasState && measuringPoint == other.measuringPoint &&
-         remark == other.remark && samePipe && installation == other.installation;
+         remark == other.remark && samePipe && installation == other.installation &&
+         cases == other.cases;
 }
 
 MeasuringPoint WithSeparator(MeasuringPoint point, char decimalSeparator) {
@@ -175,6 +176,12 @@ MeasuringPoint WithSeparator(MeasuringPoint point, char decimalSeparator) {
     for (auto& [name, text] : point.results->values) {
       text = ConvertedText(text, from, decimalSeparator);
     }
+  }
+  for (OperatingCase& operatingCase : point.cases) {
+    for (std::string& text : operatingCase.texts) {
+      text = ConvertedText(text, from, decimalSeparator);
+    }
+    operatingCase.humidity = ConvertedText(operatingCase.humidity, from, decimalSeparator);
   }
   point.decimalSeparator = decimalSeparator;
   return point;

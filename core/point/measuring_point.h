@@ -14,6 +14,7 @@
 #include "core/form/form_snapshot.h"
 #include "core/gas/gas_state.h"
 #include "core/installation/installation.h"
+#include "core/point/operating_case.h"
 #include "physics/gas.h"
 
 namespace rivantix {
@@ -55,6 +56,8 @@ inline constexpr const char* kDownstreamDiameters = "gerade Länge danach [D]";
 inline constexpr const char* kDownstreamMetres = "gerade Länge danach [m]";
 inline constexpr const char* kSocketHeight = "Stutzenhöhe [mm]";
 inline constexpr const char* kInstallationWall = "Wanddicke [mm]";
+inline constexpr const char* kCases = "Betriebsfälle";
+inline constexpr const char* kCaseName = "Name";
 
 // The values of the options and the gas state's choices.
 inline constexpr const char* kCubicMetresPerHour = "m3/h";
@@ -173,16 +176,18 @@ struct MeasuringPoint {
   std::optional<PointResults> results;
   // The messages of that run, in order.
   std::vector<std::string> messages;
+  // The operating cases computed side by side with the point's other inputs.
+  std::vector<OperatingCase> cases = StartCases();
 
   // Whether the inputs (texts, options, digits, leading field, gas, gas state, pipe,
-  // installation and notes) are the same.
+  // installation, notes and operating cases) are the same.
   bool SameInputsAs(const MeasuringPoint& other) const;
 };
 
 // The point with its texts written with another decimal separator: the two separators change
 // places in each text that reads as a number with either, so that a number stays the same number
 // and a text that is none stays none ("5.5" in a German file is no number, nor is "5,5" in an
-// English window); any other text stays as it is.
+// English window); any other text stays as it is. The cases' texts change alike.
 MeasuringPoint WithSeparator(MeasuringPoint point, char decimalSeparator);
 
 // Puts a point's inputs on a form as the user leaves them: the options first (selecting one that

@@ -269,6 +269,42 @@ PointResults ReadResults(const Json& json) {
   return results;
 }
 
+// The operating cases: at most kMostCases, each with a name of its own, the texts it gives by the
+// fields' names and its humidity, each text as a field takes it.
+std::vector<OperatingCase> ReadCases(const Json& json) {
+  if (!json.is_array()) throw Fault{Quoted(names::kCases) + " muss eine Liste sein."};
+  if (json.size() > kMostCases) {
+    throw Fault{Quoted(names::kCases) + " hat mehr als " + std::to_string(kMostCases) + " Fälle."};
+  }
+  std::vector<OperatingCase> cases;
+  for (const Json& entry : json) {
+    if (!entry.is_object()) {
+      throw Fault{"Ein Fall in " + Quoted(names::kCases) + " muss ein Objekt sein."};
+    }
+    ObjectReader reader(entry, names::kCases);
+    OperatingCase operatingCase;
+    operatingCase.name = reader.Text(names::kCaseName, kLongestCaseName);
+    if (const auto problem = CaseNameProblem(operatingCase.name, cases)) {
+      throw Fault{Quoted(names::kCases) + ": " + *problem};
+    }
+    if (const Json* fields = reader.Optional(kFields)) {
+      if (!fields->is_object()) {
+        throw Fault{reader.Named(kFields) + " muss ein Objekt sein."};
+      }
+      ObjectReader fieldReader(*fields, names::kCases);
+      for (std::size_t i = 0; i < kCaseFields.size(); ++i) {
+        operatingCase.texts[i] =
+            fieldReader.OptionalText(PointFieldName(kCaseFields[i]), kLongestFieldText);
+      }
+      fieldReader.RefuseUnknownKeys();
+    }
+    operatingCase.humidity = reader.OptionalText(names::kHumidity, kLongestFieldText);
+    reader.RefuseUnknownKeys();
+    cases.push_back(std::move(operatingCase));
+  }
+  return cases;
+}
+
 MeasuringPoint ReadPoint(const Json& json) {
   const auto notThisFormat = [] {
     return Fault{std::string("Die Datei ist keine Rivantix-Messstelle (es fehlt \"") + kFormat +
@@ -367,6 +403,7 @@ MeasuringPoint ReadPoint(const Json& json) {
       point.messages.push_back(reader.TextOf(message, names::kMessages, kLongestNote));
     }
   }
+  if (const Json* cases = reader.Optional(names::kCases)) point.cases = ReadCases(*cases);
   reader.RefuseUnknownKeys();
   return point;
 }
@@ -479,6 +516,25 @@ std::string WritePointFile(const MeasuringPoint& point) {
     messages.push_back(FileText(message, kLongestNote));
   }
   json[names::kMessages] = messages;
+  // A point with the cases it started with is written as before the cases were known.
+  if (point.cases != StartCases()) {
+    OrderedJson cases = OrderedJson::array();
+    for (const OperatingCase& operatingCase : point.cases) {
+      OrderedJson entry = OrderedJson::object();
+      entry[names::kCaseName] = FileText(operatingCase.name, kLongestCaseName);
+      OrderedJson caseFields = OrderedJson::object();
+      for (std::size_t i = 0; i < kCaseFields.size(); ++i) {
+        if (!operatingCase.texts[i].empty()) {
+          caseFields[PointFieldName(kCaseFields[i])] =
+              FileText(operatingCase.texts[i], kLongestFieldText);
+        }
+      }
+      entry[kFields] = caseFields;
+      entry[names::kHumidity] = FileText(operatingCase.humidity, kLongestFieldText);
+      cases.push_back(entry);
+    }
+    json[names::kCases] = cases;
+  }
   return json.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
 }
 

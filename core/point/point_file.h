@@ -25,7 +25,8 @@ struct PointFileReading {
 };
 PointFileReading ReadPointFile(std::string_view content);
 
-// The file's text for a point, in the current format version, ending with a line break. Every
+// The file's text for a point, in the oldest format version that holds it, ending with a line
+// break. Every
 // text goes in as the reader takes it (FileText), so that what the program writes it opens again:
 // a point whose texts the reader takes as they are reads back the same.
 std::string WritePointFile(const MeasuringPoint& point);

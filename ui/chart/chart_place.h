@@ -19,8 +19,9 @@ namespace rivantix {
 //   smaller than that gets it at its top left.
 QRect ChartPlace(const QRect& available, const QRect& calculator, QSize frame, QSize least);
 
-// Puts a tool window of the calculator where ChartPlace says, with the size it opens with (its
-// size hint until it was resized) and its least size.
+// Puts a tool window of the calculator (the chart, the operating cases, the sensor choice) where
+// ChartPlace says, with the size it opens with (its size hint until it was resized) and its least
+// size.
 void PlaceBesideCalculator(QWidget& window, const QWidget& calculator);
 
 }  // namespace rivantix

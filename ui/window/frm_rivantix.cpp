@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/cases/case_point.h"
 #include "core/choice/reference_states.h"
 #include "core/form/form_handlers.h"
 #include "core/form/sensor_options.h"
@@ -21,6 +22,7 @@
 #include "core/point/measuring_point.h"
 #include "core/run/calculation.h"
 #include "core/sensor_choice/sensor_choice.h"
+#include "ui/cases/cases_window.h"
 #include "ui/chart/chart_state_of.h"
 #include "ui/chart/pf_chart_window.h"
 #include "ui/files/point_file_commands.h"
@@ -87,6 +89,13 @@ FrmRivantix::FrmRivantix() : separator_(DecimalSeparator()), lastRun_(separator_
   chart_ = new PfChartWindow(this);
   connect(chart_, &PfChartWindow::sensorClicked, this,
           [this](int sensorIndex) { ChartSensorClicked(sensorIndex); });
+  cases_ = new CasesWindow(separator_,
+                           {[this] { return CurrentPoint(); },
+                            [this](const OperatingCase& operatingCase) { PutCase(operatingCase); },
+                            [this] { ShowFileChanges(); }},
+                           this);
+  // "Alle Werte kopieren" copies the cases' table while their window has the focus.
+  cases_->addAction(menu_->CopyValues());
   BindFormEvents();
   PointWindow pointWindow;
   pointWindow.widget = this;
@@ -151,6 +160,7 @@ void FrmRivantix::BuildFrame() {
   };
   commands.showSensorChoice = [this] { ShowSensorChoice(); };
   commands.openInstallation = [this] { OpenInstallation(); };
+  commands.showCases = [this] { cases_->Open(); };
   commands.showChart = [this] { chart_->Open(); };
   commands.showHelp = [this] { ShowHelp(); };
   commands.showAbout = [this] { ShowAbout(); };
@@ -195,6 +205,7 @@ QSize FrmRivantix::ClientSize() const {
 void FrmRivantix::BindFormEvents() {
   connect(form_, &FormArea::optionClicked, this, [this](Option option) {
     (handlers_.get()->*FormHandlers::OptionClick(option))();
+    cases_->OptionChosen(option);
     // The curves follow a sensor or mode chosen in the window at once, after the option's handler.
     if (option == Option::optPfBerechnen || option == Option::optPfEingabe ||
         std::ranges::find(kSensorOptions, option) != kSensorOptions.end()) {
@@ -314,6 +325,10 @@ void FrmRivantix::FollowPipeInInstallation() {
 }
 
 void FrmRivantix::CopyAllValues() const {
+  if (QApplication::activeWindow() == cases_) {
+    QApplication::clipboard()->setMimeData(cases_->CopyData());
+    return;
+  }
   // The copy describes the fields as they are now, with the gas state in force; its values of the
   // gas state come from these fields.
   const ValueNotes notes{
@@ -368,6 +383,7 @@ void FrmRivantix::FollowFileChanges() {
 void FrmRivantix::ShowFileChanges() {
   setWindowModified(!files_->Path().isEmpty() && files_->HasUnsavedChanges());
   if (sensorChoice_ != nullptr) sensorChoice_->InputsChanged();
+  cases_->Follow();
 }
 
 void FrmRivantix::ShowFileName(const QString& name) {
@@ -420,6 +436,7 @@ MeasuringPoint FrmRivantix::CurrentPoint() const {
   point.installation = installation_;
   point.decimalSeparator = separator_;
   point.programVersion = RIVANTIX_VERSION;
+  point.cases = cases_->Cases();
   // The results go with the point while the window shows them as the run left them.
   if (lastRun_.Exists() && !lastRun_.ChangedIn(*form_, point.gas, gasState_)) {
     point.results = ResultsOf(lastRun_.Fields(), point.gas, lastRun_.GasStateOfRun(), separator_,
@@ -441,7 +458,15 @@ void FrmRivantix::PutPoint(const MeasuringPoint& point) {
   form_->ForgetUndoHistory();
   record_->SetNotes(
       {QString::fromStdString(point.measuringPoint), QString::fromStdString(point.remark)});
+  cases_->SetCases(point.cases);
   FollowChart();
+}
+
+void FrmRivantix::PutCase(const OperatingCase& operatingCase) {
+  const MeasuringPoint point = CasePoint(CurrentPoint(), operatingCase);
+  ApplyGasState(point.gasState);
+  PutOnForm(point, *form_, calculation_->Lead());
+  Calculate();
 }
 
 void FrmRivantix::StartState() {
@@ -507,17 +532,14 @@ void FrmRivantix::ShowSensorChoice() {
   if (sensorChoice_ == nullptr) {
     sensorChoice_ = new SensorChoiceWindow(
         [this] {
-          return SensorChoiceInputs{CurrentPoint(), OperatingCases()};
+          const MeasuringPoint point = CurrentPoint();
+          return SensorChoiceInputs{point, NamedCasePoints(point)};
         },
         this);
     connect(sensorChoice_, &SensorChoiceWindow::sensorChosen, this,
             [this](int sensorIndex) { TakeChosenSensor(sensorIndex); });
   }
   sensorChoice_->Open();
-}
-
-std::vector<NamedCasePoint> FrmRivantix::OperatingCases() const {
-  return {{"Fenster", CurrentPoint()}};
 }
 
 // Selecting an option runs its handler, as a click on it does: "Berechnung" first where the

@@ -12,6 +12,7 @@
 namespace rivantix {
 
 class Calculation;
+class CasesWindow;
 class FormArea;
 class FormHandlers;
 class GasStateBar;
@@ -24,7 +25,7 @@ class PipeDialog;
 class SensorChoiceWindow;
 class PointFileCommands;
 struct MeasuringPoint;
-struct NamedCasePoint;
+struct OperatingCase;
 class RecordCommands;
 class StatusLine;
 struct RecordInput;
@@ -51,6 +52,8 @@ class FrmRivantix : public QWidget {
   bool WriteDataSheetPdf(const QString& path) const;
   // The measuring point files: "Neu", "Öffnen…", "Speichern", "Speichern unter…".
   PointFileCommands* Files() const { return files_.get(); }
+  // "Betriebsfälle…": the operating cases of the point beside the calculator.
+  CasesWindow* Cases() const { return cases_; }
 
  protected:
   // Closing the window asks about unsaved changes to a file, where there are any.
@@ -80,6 +83,7 @@ class FrmRivantix : public QWidget {
   // open the title marks a point that differs from it.
   void ShowFileName(const QString& name);
   void FollowFileChanges();
+  // The title's mark of unsaved changes; and the cases, which follow every change of the inputs.
   void ShowFileChanges();
   // The menu's check mark follows the standard pressure and temperature fields.
   void ShowReferenceState();
@@ -87,6 +91,8 @@ class FrmRivantix : public QWidget {
   MeasuringPoint CurrentPoint() const;
   void PutPoint(const MeasuringPoint& point);
   void StartState();
+  // "In das Fenster": a case's inputs on the form, then a run.
+  void PutCase(const OperatingCase& operatingCase);
   // "Beenden": asks about unsaved changes to a file where there are any, else its own question.
   void Exit();
   // The last run as the papers show it, with the notes given.
@@ -103,8 +109,6 @@ class FrmRivantix : public QWidget {
   // chosen there is selected in profile factor calculation mode, as a user selects it.
   void ShowSensorChoice();
   void TakeChosenSensor(int sensorIndex);
-  // The operating cases the sensor choice judges: the window's point as the one case "Fenster".
-  std::vector<NamedCasePoint> OperatingCases() const;
 
   char separator_;
   FormArea* form_ = nullptr;
@@ -115,6 +119,7 @@ class FrmRivantix : public QWidget {
   HelpWindow* help_ = nullptr;
   PfChartWindow* chart_ = nullptr;
   SensorChoiceWindow* sensorChoice_ = nullptr;
+  CasesWindow* cases_ = nullptr;
   PipeDialog* pipeDialog_ = nullptr;
   InstallationDialog* installationDialog_ = nullptr;
   LastRun lastRun_;

@@ -48,6 +48,15 @@ als die Tabelle des Sensors; es gibt keinen Profilfaktor.</li>
 <li>„Die Temperaturbeständigkeit (Druckbeständigkeit) des Sensors ist überschritten!…“: eine
 Warnung; die Rechnung geht weiter.</li>
 </ul>
+<p><b>Betriebsfälle.</b> „Planung – Betriebsfälle…“ (Strg+B) zeigt neben dem Fenster eine
+Tabelle, deren Spalten die Betriebsfälle sind (zu Beginn „min“, „normal“, „max“, höchstens acht).
+Je Fall eine Strömungsgröße als Ausgangswert, Betriebsdruck, Betriebstemperatur und, wo sie vom
+Gaszustand abweicht, die relative Feuchte eintragen (F2 oder Doppelklick, Eingabetaste); alles
+andere kommt aus dem Fenster, und jede Änderung dort rechnet alle Fälle neu. Die Strömungswerte
+gelten in den Einheiten, die das Fenster gewählt hat; ein Wechsel der Einheit rechnet sie um. Darunter stehen je Fall die Ergebnisse, das
+Urteil über die Grenzen des Sensors oder die Meldung, mit der der Fall endet, und unter der
+Tabelle die Messspanne. „In das Fenster“ übernimmt einen Fall und rechnet, „Fenster als Fall“
+nimmt das Fenster als neuen Fall auf.</p>
 <p><b>Rohrmaß.</b> Im Dialog „Rohrmaß“ Norm, Nennweite und Wanddicke wählen: Stahlrohr nach
 EN 10220 / ISO 4200 (vorgewählt die normale Wanddicke), Gewinderohr nach EN 10255 (Reihe M oder
 H), ASME B36.10M (Stahl, Schedules) und B36.19M (Edelstahl), Kupferrohr nach EN 1057, oder unter

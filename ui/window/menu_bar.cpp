@@ -102,6 +102,8 @@ MenuBar::MenuBar(const MenuCommands& commands, char decimalSeparator, QWidget* p
   // Planning the measuring point: what the calculator's one operating state does not answer.
   QMenu* planning = addMenu("&Planung");
   planning->setObjectName("mnuPlanung");
+  AddCommand(planning, "&Betriebsfälle…", QKeySequence(Qt::CTRL | Qt::Key_B), commands.showCases)
+      ->setObjectName("actionBetriebsfaelle");
   AddCommand(planning, "&Sensorwahl…", QKeySequence(Qt::CTRL | Qt::Key_E),
              commands.showSensorChoice)
       ->setObjectName("actionSensorwahl");

@@ -74,6 +74,7 @@ TEST_F(MenuTest, CommandsCarryTheirShortcuts) {
       {"Beenden", QKeySequence("Ctrl+Q")},
       {"Alle Werte kopieren", QKeySequence("Ctrl+Shift+C")},
       {"Rohrmaß…", QKeySequence("Ctrl+D")},
+      {"Betriebsfälle…", QKeySequence("Ctrl+B")},
       {"Sensorwahl…", QKeySequence("Ctrl+E")},
       {"Einbau…", QKeySequence("Ctrl+I")},
       {"Profilfaktor-Kurven…", QKeySequence("Ctrl+K")},
@@ -131,7 +132,8 @@ TEST_F(MenuTest, F1ShowsTheHowToBesideTheWindow) {
   EXPECT_TRUE(help->isVisible());
   EXPECT_FALSE(help->isModal());
   const QString howTo = Find<QTextEdit>("txtBedienung")->toPlainText();
-  for (const char* topic : {"Rechnen", "Rohrmaß", "Eigene Maße", "Normzustand", "DIN 1343"}) {
+  for (const char* topic :
+       {"Rechnen", "Rohrmaß", "Eigene Maße", "Normzustand", "DIN 1343", "Betriebsfälle"}) {
     EXPECT_TRUE(howTo.contains(topic)) << topic;
   }
   help->close();

@@ -1,0 +1,348 @@
+#include "ui/cases/cases_window.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/cases/case_point.h"
+#include "core/cases/case_run.h"
+#include "core/cases/turndown.h"
+#include "core/form/unit_switch.h"
+#include "ui/chart/chart_place.h"
+#include "ui/record/value_table.h"
+#include "ui/widgets/one_line_edit.h"
+#include "ui/widgets/palette_colours.h"
+
+namespace rivantix {
+namespace {
+
+// The table's rows: the name, the case's fields, the humidity, then the results.
+constexpr int kNameRow = 0;
+constexpr int kFirstFieldRow = 1;
+constexpr int kHumidityRow = kFirstFieldRow + static_cast<int>(kCaseFields.size());
+constexpr int kHeadingRow = kHumidityRow + 1;
+constexpr int kFirstResultRow = kHeadingRow + 1;
+
+// The results by their names (PointResults) after the flow fields and the profile factor.
+const std::vector<const char*> kFurtherResults{
+    point_names::kMassFlow, point_names::kOperatingDensity, point_names::kStandardDensity,
+    point_names::kReynolds, point_names::kRegime};
+constexpr int kResultFieldCount = static_cast<int>(kFlowFields.size()) + 1;
+const int kVerdictRow =
+    kFirstResultRow + kResultFieldCount + static_cast<int>(kFurtherResults.size());
+const int kMessageRow = kVerdictRow + 1;
+const int kRowCount = kMessageRow + 1;
+
+Field ResultField(int index) {
+  return index < static_cast<int>(kFlowFields.size()) ? kFlowFields[static_cast<std::size_t>(index)]
+                                                      : Field::txtProfilfaktor;
+}
+
+// A field's label with the unit the calculator's options and gas state give it.
+QString FieldLabel(const std::vector<ValueRow>& rows, Field field) {
+  for (const ValueRow& row : rows) {
+    if (row.field == field) {
+      return row.unit.isEmpty() || row.unit == "-" ? row.label : row.label + " [" + row.unit + "]";
+    }
+  }
+  return PointFieldName(field);
+}
+
+// The cells take one line, as long as a field (a name as long as a case's name).
+class CellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
+                        const QModelIndex& index) const override {
+    const bool name = index.row() == kNameRow;
+    auto* editor = new OneLineEdit(name ? PasteAs::Text : PasteAs::Number, parent);
+    editor->setMaxLength(static_cast<int>(name ? kLongestCaseName : kLongestFieldText));
+    editor->setFrame(false);
+    return editor;
+  }
+};
+
+QTableWidgetItem* ReadOnlyItem(const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  return item;
+}
+
+}  // namespace
+
+CasesWindow::CasesWindow(char decimalSeparator, CasesCalculator calculator, QWidget* parent)
+    : QWidget(parent, Qt::Tool),
+      separator_(decimalSeparator),
+      calculator_(std::move(calculator)),
+      cases_(StartCases()),
+      table_(new QTableWidget(kRowCount, 0, this)),
+      turndown_(new QLabel(this)),
+      message_(new QLabel(this)) {
+  setObjectName("frmBetriebsfaelle");
+  setWindowTitle("Betriebsfälle");
+  // The calculator's colours, in every state, whatever the scheme: its texts read as its own do.
+  QPalette colours = palette();
+  SetInAllGroups(colours, QPalette::Window, kWindowColour);
+  SetInAllGroups(colours, QPalette::WindowText, Qt::black);
+  setPalette(colours);
+  setAutoFillBackground(true);
+  table_->setObjectName("tblBetriebsfaelle");
+  table_->setAccessibleName("Betriebsfälle");
+  table_->setItemDelegate(new CellDelegate(table_));
+  table_->setWordWrap(true);
+  table_->horizontalHeader()->setDefaultSectionSize(130);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
+  table_->setTabKeyNavigation(false);
+  turndown_->setObjectName("lblMessspanne");
+  turndown_->setAccessibleName("Messspanne");
+  turndown_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  turndown_->setWordWrap(true);
+  message_->setObjectName("lblFallMeldung");
+  message_->setAccessibleName("Meldung");
+  message_->setWordWrap(true);
+
+  const auto command = [this](const QString& text, const char* name, void (CasesWindow::*act)()) {
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(name);
+    connect(button, &QPushButton::clicked, this, [this, act] { (this->*act)(); });
+    return button;
+  };
+  auto* commands = new QHBoxLayout;
+  commands->addWidget(command("Fall hin&zufügen", "cmdFallHinzufuegen", &CasesWindow::AddCase));
+  commands->addWidget(command("Fall en&tfernen", "cmdFallEntfernen", &CasesWindow::RemoveCase));
+  commands->addWidget(
+      command("In das &Fenster", "cmdInDasFenster", &CasesWindow::PutCaseOnCalculator));
+  commands->addWidget(
+      command("Fen&ster als Fall", "cmdFensterAlsFall", &CasesWindow::TakeCalculatorAsCase));
+  commands->addStretch(1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(table_, 1);
+  layout->addWidget(turndown_);
+  layout->addLayout(commands);
+  layout->addWidget(message_);
+  resize(760, 760);
+  setMinimumSize(360, 300);
+
+  connect(table_, &QTableWidget::cellChanged, this, &CasesWindow::CellEdited);
+  ShowCases();
+}
+
+// An editor still open commits its text as the table goes, after this window's part of it.
+CasesWindow::~CasesWindow() {
+  disconnect(table_, nullptr, this, nullptr);
+}
+
+void CasesWindow::Open() {
+  if (!isVisible()) PlaceBesideCalculator(*this, *parentWidget());
+  show();
+  raise();
+  activateWindow();
+  Follow();
+}
+
+void CasesWindow::SetCases(std::vector<OperatingCase> cases) {
+  cases_ = std::move(cases);
+  message_->clear();
+  ShowCases();
+  Follow();
+}
+
+void CasesWindow::Follow() {
+  if (isVisible()) ShowRuns(calculator_.point());
+}
+
+void CasesWindow::OptionChosen(Option option) {
+  for (const UnitOption& unit : kUnitOptions) {
+    if (unit.option != option) continue;
+    for (OperatingCase& operatingCase : cases_) {
+      std::string& text = operatingCase.Text(unit.field);
+      if (text.empty()) continue;
+      if (auto converted = VolumeFlowInUnit(text, unit.litresPerMinute, separator_)) {
+        text = std::move(*converted);
+      }
+    }
+    ShowCases();
+    calculator_.casesChanged();
+  }
+}
+
+void CasesWindow::ShowCases() {
+  filling_ = true;
+  table_->setColumnCount(static_cast<int>(cases_.size()));
+  QStringList names;
+  for (int column = 0; column < table_->columnCount(); ++column) {
+    const OperatingCase& operatingCase = cases_[static_cast<std::size_t>(column)];
+    names << QString::fromStdString(operatingCase.name);
+    table_->setItem(kNameRow, column, new QTableWidgetItem(names.back()));
+    for (std::size_t i = 0; i < kCaseFields.size(); ++i) {
+      table_->setItem(kFirstFieldRow + static_cast<int>(i), column,
+                      new QTableWidgetItem(QString::fromStdString(operatingCase.texts[i])));
+    }
+    table_->setItem(kHumidityRow, column,
+                    new QTableWidgetItem(QString::fromStdString(operatingCase.humidity)));
+    for (int row = kHeadingRow; row < kRowCount; ++row)
+      table_->setItem(row, column, ReadOnlyItem({}));
+  }
+  table_->setHorizontalHeaderLabels(names);
+  filling_ = false;
+}
+
+void CasesWindow::ShowRuns(const MeasuringPoint& point) {
+  const std::vector<CaseRun> runs = RunCases(point);
+  const std::vector<ValueRow> rows = ValueRows(point.form, {{}, {}, {point.gasState.gauge, {}}});
+  QStringList labels(kRowCount);
+  labels[kNameRow] = "Name";
+  for (std::size_t i = 0; i < kCaseFields.size(); ++i) {
+    labels[kFirstFieldRow + static_cast<int>(i)] = FieldLabel(rows, kCaseFields[i]);
+  }
+  labels[kHumidityRow] = QString(point_names::kHumidity) + " (leer: Gaszustand)";
+  labels[kHeadingRow] = "Ergebnisse";
+  for (int i = 0; i < kResultFieldCount; ++i) {
+    labels[kFirstResultRow + i] = FieldLabel(rows, ResultField(i));
+  }
+  for (std::size_t i = 0; i < kFurtherResults.size(); ++i) {
+    labels[kFirstResultRow + kResultFieldCount + static_cast<int>(i)] = kFurtherResults[i];
+  }
+  labels[kVerdictRow] = "Sensor";
+  labels[kMessageRow] = "Meldung";
+  table_->setVerticalHeaderLabels(labels);
+
+  filling_ = true;
+  for (int column = 0; column < table_->columnCount(); ++column) {
+    const CaseRun& caseRun = runs[static_cast<std::size_t>(column)];
+    const auto show = [&](int row, const std::string& text) {
+      table_->item(row, column)->setText(QString::fromStdString(text));
+    };
+    for (int i = 0; i < kResultFieldCount; ++i) {
+      show(kFirstResultRow + i, caseRun.Result(PointFieldName(ResultField(i))));
+    }
+    for (std::size_t i = 0; i < kFurtherResults.size(); ++i) {
+      show(kFirstResultRow + kResultFieldCount + static_cast<int>(i),
+           caseRun.Result(kFurtherResults[i]));
+    }
+    show(kVerdictRow, SensorVerdict(caseRun, point));
+    show(kMessageRow, caseRun.Refusal());
+    table_->item(kMessageRow, column)->setToolTip(QString::fromStdString(caseRun.Refusal()));
+  }
+  filling_ = false;
+  table_->resizeRowToContents(kVerdictRow);
+  table_->resizeRowToContents(kMessageRow);
+  turndown_->setText(QString::fromStdString(
+      TurndownLine(TurndownOf(runs, separator_), point.form.DigitsPosition(), separator_)));
+}
+
+void CasesWindow::CellEdited(int row, int column) {
+  if (filling_ || row >= kHeadingRow) return;
+  OperatingCase& operatingCase = cases_[static_cast<std::size_t>(column)];
+  const std::string text = table_->item(row, column)->text().toStdString();
+  if (row == kNameRow) {
+    std::vector<OperatingCase> others = cases_;
+    others.erase(others.begin() + column);
+    if (const auto problem = CaseNameProblem(text, others)) {
+      Say(QString::fromStdString(*problem));
+      filling_ = true;
+      table_->item(row, column)->setText(QString::fromStdString(operatingCase.name));
+      filling_ = false;
+      return;
+    }
+    operatingCase.name = text;
+    table_->horizontalHeaderItem(column)->setText(QString::fromStdString(text));
+  } else if (row == kHumidityRow) {
+    operatingCase.humidity = text;
+  } else {
+    operatingCase.texts[static_cast<std::size_t>(row - kFirstFieldRow)] = text;
+  }
+  message_->clear();
+  calculator_.casesChanged();
+}
+
+void CasesWindow::Say(const QString& text) {
+  message_->setText(text);
+}
+
+int CasesWindow::CurrentCase() const {
+  const int column = table_->currentColumn();
+  return column >= 0 && column < table_->columnCount() ? column : -1;
+}
+
+void CasesWindow::AddCase() {
+  AddCaseNamed({NewCaseName(cases_), {}, {}});
+}
+
+void CasesWindow::AddCaseNamed(OperatingCase operatingCase) {
+  if (const auto problem = AddCaseProblem(cases_)) {
+    Say(QString::fromStdString(*problem));
+    return;
+  }
+  cases_.push_back(std::move(operatingCase));
+  ShowCases();
+  table_->setCurrentCell(kFirstFieldRow, table_->columnCount() - 1);
+  Say("Fall „" + QString::fromStdString(cases_.back().name) + "“ hinzugefügt.");
+  calculator_.casesChanged();
+}
+
+void CasesWindow::RemoveCase() {
+  const int column = CurrentCase();
+  if (column < 0) {
+    Say("Bitte zuerst eine Zelle des Falls wählen.");
+    return;
+  }
+  const QString name = QString::fromStdString(cases_[static_cast<std::size_t>(column)].name);
+  cases_.erase(cases_.begin() + column);
+  ShowCases();
+  Say("Fall „" + name + "“ entfernt.");
+  calculator_.casesChanged();
+}
+
+void CasesWindow::PutCaseOnCalculator() {
+  const int column = CurrentCase();
+  if (column < 0) {
+    Say("Bitte zuerst eine Zelle des Falls wählen.");
+    return;
+  }
+  const OperatingCase& operatingCase = cases_[static_cast<std::size_t>(column)];
+  if (const auto problem = CaseProblem(operatingCase, calculator_.point())) {
+    Say(QString::fromStdString(*problem));
+    return;
+  }
+  const QString name = QString::fromStdString(operatingCase.name);
+  calculator_.putAndRun(operatingCase);
+  Say("Fall „" + name + "“ in das Fenster übernommen und gerechnet.");
+}
+
+void CasesWindow::TakeCalculatorAsCase() {
+  AddCaseNamed(CaseOfPoint(calculator_.point(), NewCaseName(cases_)));
+}
+
+QMimeData* CasesWindow::CopyData() const {
+  QString text;
+  QString html = "<html><head><meta charset=\"utf-8\"></head><body><table>\n";
+  for (int row = 0; row < table_->rowCount(); ++row) {
+    const bool head = row == kNameRow;
+    QString label = head ? QString("Fall") : table_->verticalHeaderItem(row)->text();
+    text += label;
+    const QString cell = head ? "th" : "td";
+    html += "<tr><" + cell + ">" + label.toHtmlEscaped() + "</" + cell + ">";
+    for (int column = 0; column < table_->columnCount(); ++column) {
+      const QString value = table_->item(row, column)->text();
+      text += '\t' + value;
+      html += "<" + cell + ">" + value.toHtmlEscaped() + "</" + cell + ">";
+    }
+    text += '\n';
+    html += "</tr>\n";
+  }
+  text += turndown_->text() + '\n';
+  html += "</table><p>" + turndown_->text().toHtmlEscaped() + "</p></body></html>\n";
+  auto* mime = new QMimeData;
+  mime->setText(text);
+  mime->setHtml(html);
+  return mime;
+}
+
+}  // namespace rivantix
