@@ -29,14 +29,15 @@ start_desktop() {
 key() { for _ in $(seq "$2"); do xdotool key "$1"; done; }
 
 # type_calculation PRESSURE: 5 m/s operating point velocity, 100 mm, 20 °C and the operating
-# pressure. The focus starts in the operating point velocity; the diameter is five Tabs on (the
-# disabled standard point velocity is skipped); the operating temperature and pressure are reached
+# pressure. The focus starts in the operating point velocity; the diameter is six Tabs on (the
+# disabled standard point velocity is skipped, the mass flow follows the flow fields); the
+# operating temperature and pressure are reached
 # backwards, so that the profile factor keeps calculation mode.
 type_calculation() {
   xdotool type "5"
-  key Tab 5
+  key Tab 6
   xdotool type "100"
-  key shift+Tab 16
+  key shift+Tab 17
   xdotool type "20"
   key shift+Tab 1
   xdotool type "$1"
