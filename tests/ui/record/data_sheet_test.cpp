@@ -56,7 +56,7 @@ TEST_F(DataSheetTest, ShowsThePointAndSaysWhichSectionsAreNotSetUp) {
            "Sensorwahl Sensor Profilfaktor",
            "Einbau kein Einbau angegeben",
            "Berechnet von: ",
-           "Rivantix 2.2 – Seite 1 von 1",
+           "Rivantix 2.2 – Seite 2 von 2",
        }) {
     const qsizetype at = text.indexOf(expected, from);
     EXPECT_GE(at, 0) << expected << "\nin order in: " << text.toStdString();
@@ -379,7 +379,14 @@ TEST_F(DataSheetTest, HoldsTheCasesTheSensorChoiceAndTheInstallationAsTheWindows
   const std::vector<PdfPage> pages = PdfPages(path);
   ExpectFramed(pages, "Rivantix 2.2 – Messstellenblatt");
   QStringList lines;
-  for (const PdfPage& page : pages) lines << Lines(page);
+  QStringList words;
+  for (const PdfPage& page : pages) {
+    lines << Lines(page);
+    for (const Word& word : page.words) words << word.text;
+  }
+  // A head in bold keeps its longest words whole.
+  EXPECT_TRUE(words.contains("Innendurchmesser"));
+  EXPECT_TRUE(words.contains("Punktgeschwindigkeit"));
   const QString text = lines.join(' ').simplified();
   qsizetype from = 0;
   for (const QString& expected : cases + verdicts +
