@@ -10,48 +10,16 @@
 #include <QVBoxLayout>
 
 #include "core/cases/case_point.h"
-#include "core/cases/case_run.h"
-#include "core/cases/turndown.h"
 #include "core/form/unit_switch.h"
+#include "ui/cases/cases_grid.h"
 #include "ui/chart/chart_place.h"
-#include "ui/record/value_table.h"
 #include "ui/widgets/one_line_edit.h"
 #include "ui/widgets/palette_colours.h"
 
 namespace rivantix {
 namespace {
 
-// The table's rows: the name, the case's fields, the humidity, then the results.
-constexpr int kNameRow = 0;
-constexpr int kFirstFieldRow = 1;
-constexpr int kHumidityRow = kFirstFieldRow + static_cast<int>(kCaseFields.size());
-constexpr int kHeadingRow = kHumidityRow + 1;
-constexpr int kFirstResultRow = kHeadingRow + 1;
-
-// The results by their names (PointResults) after the flow fields and the profile factor.
-const std::vector<const char*> kFurtherResults{
-    point_names::kMassFlow, point_names::kOperatingDensity, point_names::kStandardDensity,
-    point_names::kReynolds, point_names::kRegime};
-constexpr int kResultFieldCount = static_cast<int>(kFlowFields.size()) + 1;
-const int kVerdictRow =
-    kFirstResultRow + kResultFieldCount + static_cast<int>(kFurtherResults.size());
-const int kMessageRow = kVerdictRow + 1;
-const int kRowCount = kMessageRow + 1;
-
-Field ResultField(int index) {
-  return index < static_cast<int>(kFlowFields.size()) ? kFlowFields[static_cast<std::size_t>(index)]
-                                                      : Field::txtProfilfaktor;
-}
-
-// A field's label with the unit the calculator's options and gas state give it.
-QString FieldLabel(const std::vector<ValueRow>& rows, Field field) {
-  for (const ValueRow& row : rows) {
-    if (row.field == field) {
-      return row.unit.isEmpty() || row.unit == "-" ? row.label : row.label + " [" + row.unit + "]";
-    }
-  }
-  return PointFieldName(field);
-}
+using namespace case_rows;
 
 // The cells take one line, as long as a field (a name as long as a case's name).
 class CellDelegate : public QStyledItemDelegate {
@@ -59,7 +27,7 @@ class CellDelegate : public QStyledItemDelegate {
   using QStyledItemDelegate::QStyledItemDelegate;
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
                         const QModelIndex& index) const override {
-    const bool name = index.row() == kNameRow;
+    const bool name = index.row() == kName;
     auto* editor = new OneLineEdit(name ? PasteAs::Text : PasteAs::Number, parent);
     editor->setMaxLength(static_cast<int>(name ? kLongestCaseName : kLongestFieldText));
     editor->setFrame(false);
@@ -80,7 +48,7 @@ CasesWindow::CasesWindow(char decimalSeparator, CasesCalculator calculator, QWid
       separator_(decimalSeparator),
       calculator_(std::move(calculator)),
       cases_(StartCases()),
-      table_(new QTableWidget(kRowCount, 0, this)),
+      table_(new QTableWidget(kCount, 0, this)),
       turndown_(new QLabel(this)),
       message_(new QLabel(this)) {
   setObjectName("frmBetriebsfaelle");
@@ -179,69 +147,44 @@ void CasesWindow::ShowCases() {
   for (int column = 0; column < table_->columnCount(); ++column) {
     const OperatingCase& operatingCase = cases_[static_cast<std::size_t>(column)];
     names << QString::fromStdString(operatingCase.name);
-    table_->setItem(kNameRow, column, new QTableWidgetItem(names.back()));
+    table_->setItem(kName, column, new QTableWidgetItem(names.back()));
     for (std::size_t i = 0; i < kCaseFields.size(); ++i) {
-      table_->setItem(kFirstFieldRow + static_cast<int>(i), column,
+      table_->setItem(kFirstField + static_cast<int>(i), column,
                       new QTableWidgetItem(QString::fromStdString(operatingCase.texts[i])));
     }
-    table_->setItem(kHumidityRow, column,
+    table_->setItem(kHumidity, column,
                     new QTableWidgetItem(QString::fromStdString(operatingCase.humidity)));
-    for (int row = kHeadingRow; row < kRowCount; ++row)
-      table_->setItem(row, column, ReadOnlyItem({}));
+    for (int row = kHeading; row < kCount; ++row) table_->setItem(row, column, ReadOnlyItem({}));
   }
   table_->setHorizontalHeaderLabels(names);
   filling_ = false;
 }
 
 void CasesWindow::ShowRuns(const MeasuringPoint& point) {
-  const std::vector<CaseRun> runs = RunCases(point);
-  const std::vector<ValueRow> rows = ValueRows(point.form, {{}, {}, {point.gasState.gauge, {}}});
-  QStringList labels(kRowCount);
-  labels[kNameRow] = "Name";
-  for (std::size_t i = 0; i < kCaseFields.size(); ++i) {
-    labels[kFirstFieldRow + static_cast<int>(i)] = FieldLabel(rows, kCaseFields[i]);
-  }
-  labels[kHumidityRow] = QString(point_names::kHumidity) + " (leer: Gaszustand)";
-  labels[kHeadingRow] = "Ergebnisse";
-  for (int i = 0; i < kResultFieldCount; ++i) {
-    labels[kFirstResultRow + i] = FieldLabel(rows, ResultField(i));
-  }
-  for (std::size_t i = 0; i < kFurtherResults.size(); ++i) {
-    labels[kFirstResultRow + kResultFieldCount + static_cast<int>(i)] = kFurtherResults[i];
-  }
-  labels[kVerdictRow] = "Sensor";
-  labels[kMessageRow] = "Meldung";
+  const CasesGrid grid = CasesGridOf(point, separator_);
+  QStringList labels;
+  for (const std::string& label : grid.labels) labels << QString::fromStdString(label);
   table_->setVerticalHeaderLabels(labels);
 
   filling_ = true;
   for (int column = 0; column < table_->columnCount(); ++column) {
-    const CaseRun& caseRun = runs[static_cast<std::size_t>(column)];
-    const auto show = [&](int row, const std::string& text) {
-      table_->item(row, column)->setText(QString::fromStdString(text));
-    };
-    for (int i = 0; i < kResultFieldCount; ++i) {
-      show(kFirstResultRow + i, caseRun.Result(PointFieldName(ResultField(i))));
+    const std::vector<std::string>& texts = grid.columns[static_cast<std::size_t>(column)];
+    for (int row = kFirstResult; row < kCount; ++row) {
+      table_->item(row, column)->setText(QString::fromStdString(texts[row]));
     }
-    for (std::size_t i = 0; i < kFurtherResults.size(); ++i) {
-      show(kFirstResultRow + kResultFieldCount + static_cast<int>(i),
-           caseRun.Result(kFurtherResults[i]));
-    }
-    show(kVerdictRow, SensorVerdict(caseRun, point));
-    show(kMessageRow, caseRun.Refusal());
-    table_->item(kMessageRow, column)->setToolTip(QString::fromStdString(caseRun.Refusal()));
+    table_->item(kMessage, column)->setToolTip(QString::fromStdString(texts[kMessage]));
   }
   filling_ = false;
-  table_->resizeRowToContents(kVerdictRow);
-  table_->resizeRowToContents(kMessageRow);
-  turndown_->setText(QString::fromStdString(
-      TurndownLine(TurndownOf(runs, separator_), point.form.DigitsPosition(), separator_)));
+  table_->resizeRowToContents(kVerdict);
+  table_->resizeRowToContents(kMessage);
+  turndown_->setText(QString::fromStdString(grid.turndown));
 }
 
 void CasesWindow::CellEdited(int row, int column) {
-  if (filling_ || row >= kHeadingRow) return;
+  if (filling_ || row >= kHeading) return;
   OperatingCase& operatingCase = cases_[static_cast<std::size_t>(column)];
   const std::string text = table_->item(row, column)->text().toStdString();
-  if (row == kNameRow) {
+  if (row == kName) {
     std::vector<OperatingCase> others = cases_;
     others.erase(others.begin() + column);
     if (const auto problem = CaseNameProblem(text, others)) {
@@ -253,10 +196,10 @@ void CasesWindow::CellEdited(int row, int column) {
     }
     operatingCase.name = text;
     table_->horizontalHeaderItem(column)->setText(QString::fromStdString(text));
-  } else if (row == kHumidityRow) {
+  } else if (row == kHumidity) {
     operatingCase.humidity = text;
   } else {
-    operatingCase.texts[static_cast<std::size_t>(row - kFirstFieldRow)] = text;
+    operatingCase.texts[static_cast<std::size_t>(row - kFirstField)] = text;
   }
   message_->clear();
   calculator_.casesChanged();
@@ -282,7 +225,7 @@ void CasesWindow::AddCaseNamed(OperatingCase operatingCase) {
   }
   cases_.push_back(std::move(operatingCase));
   ShowCases();
-  table_->setCurrentCell(kFirstFieldRow, table_->columnCount() - 1);
+  table_->setCurrentCell(kFirstField, table_->columnCount() - 1);
   Say("Fall „" + QString::fromStdString(cases_.back().name) + "“ hinzugefügt.");
   calculator_.casesChanged();
 }
@@ -324,7 +267,7 @@ QMimeData* CasesWindow::CopyData() const {
   QString text;
   QString html = "<html><head><meta charset=\"utf-8\"></head><body><table>\n";
   for (int row = 0; row < table_->rowCount(); ++row) {
-    const bool head = row == kNameRow;
+    const bool head = row == kName;
     QString label = head ? QString("Fall") : table_->verticalHeaderItem(row)->text();
     text += label;
     const QString cell = head ? "th" : "td";

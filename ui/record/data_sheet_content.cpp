@@ -17,14 +17,17 @@ QString Cell(const std::vector<std::string>& texts, std::size_t column) {
   return column < texts.size() ? QString::fromStdString(texts[column]) : QString();
 }
 
-// The width a column needs at least: its longest word, since a cell breaks its text at blanks.
+// The width a column needs at least: its longest word, since a cell breaks its text at blanks; a
+// word of the head, in bold, a fifth wider.
 qsizetype ColumnCharacters(const SheetTable& table, std::size_t column) {
   qsizetype widest = 0;
-  const auto measure = [&widest](const QString& text) {
-    for (const QString& word : text.split(' ')) widest = std::max(widest, word.size());
+  const auto measure = [&widest](const QString& text, qsizetype fifths) {
+    for (const QString& word : text.split(' ')) {
+      widest = std::max(widest, (word.size() * fifths + 4) / 5);
+    }
   };
-  measure(Cell(table.heads, column));
-  for (const std::vector<std::string>& row : table.rows) measure(Cell(row, column));
+  measure(Cell(table.heads, column), 6);
+  for (const std::vector<std::string>& row : table.rows) measure(Cell(row, column), 5);
   return widest + kColumnPadding;
 }
 

@@ -12,35 +12,20 @@
 #include <utility>
 
 #include "ui/chart/chart_place.h"
+#include "ui/sensor_choice/sensor_choice_grid.h"
 
 namespace rivantix {
 namespace {
 
-// The columns before the cases' and after them; the heads on two lines where they are long.
-const QStringList kLeadingHeads{"Sensor",
-                                "Profilfaktor",
-                                "kleinster\nInnendurchmesser [mm]",
-                                "Rohr groß\ngenug",
-                                "tiefste\nTemperatur [°C]",
-                                "höchste\nTemperatur [°C]",
-                                "höchster Druck\n[bar abs.]",
-                                "Punktgeschwindigkeit"};
-const QString kVerdictHead = QStringLiteral("Urteil");
-constexpr const char* kNone = "–";
-
-QTableWidgetItem* Cell(const std::string& text) {
-  auto* item = new QTableWidgetItem(QString::fromStdString(text));
+QTableWidgetItem* Cell(const SensorChoiceCell& cell) {
+  auto* item = new QTableWidgetItem(QString::fromStdString(cell.text));
   item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-  return item;
-}
-
-// A missing value shows a dash, and why in its tool tip and to a screen reader.
-QTableWidgetItem* VelocityCell(const CaseVelocity& velocity) {
-  if (!velocity.value.empty()) return Cell(velocity.value);
-  QTableWidgetItem* item = Cell(kNone);
-  const QString reason = QString::fromStdString(velocity.reason);
-  item->setToolTip(reason);
-  item->setData(Qt::AccessibleTextRole, QStringLiteral("keine: ") + reason);
+  // A missing value says why in its tool tip and to a screen reader.
+  if (!cell.reason.empty()) {
+    const QString reason = QString::fromStdString(cell.reason);
+    item->setToolTip(reason);
+    item->setData(Qt::AccessibleTextRole, QStringLiteral("keine: ") + reason);
+  }
   return item;
 }
 
@@ -115,32 +100,21 @@ void SensorChoiceWindow::Recompute() {
   recompute_.stop();
   const SensorChoiceInputs inputs = inputs_();
   const std::vector<SensorChoiceRow> rows = ChooseSensor(inputs.pipe, inputs.cases);
-  const int caseColumn = static_cast<int>(kLeadingHeads.size());
-  const int cases = static_cast<int>(inputs.cases.size());
-  QStringList heads = kLeadingHeads;
-  for (const NamedCasePoint& entry : inputs.cases) {
-    heads << QStringLiteral("Fall ") + QString::fromStdString(entry.name);
-  }
-  heads << kVerdictHead;
+  const SensorChoiceGrid grid = SensorChoiceGridOf(rows, inputs.cases);
+  QStringList heads;
+  for (const std::string& head : grid.heads) heads << QString::fromStdString(head);
   const int current = table_->currentRow();
   table_->setColumnCount(static_cast<int>(heads.size()));
   table_->setHorizontalHeaderLabels(heads);
   table_->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-    const SensorChoiceRow& row = rows[static_cast<std::size_t>(r)];
-    const bool standard = row.sensor->pointVelocity == PointVelocity::Standard;
-    const std::string texts[] = {
-        row.sensor->caption,   row.profileFactor.empty() ? kNone : row.profileFactor,
-        row.smallestDiameter,  !row.pipeLargeEnough ? kNone : *row.pipeLargeEnough ? "ja" : "nein",
-        row.lowestTemperature, row.highestTemperature,
-        row.highestPressure,   standard ? "Norm [Nm/s]" : "Betrieb [m/s]"};
-    for (int c = 0; c < caseColumn; ++c) table_->setItem(r, c, Cell(texts[c]));
-    table_->item(r, 0)->setToolTip(QString::fromUtf8(row.sensor->toolTip));
-    table_->item(r, 0)->setData(Qt::UserRole, row.sensor->index);
-    for (int c = 0; c < cases; ++c) {
-      table_->setItem(r, caseColumn + c, VelocityCell(row.velocities[static_cast<std::size_t>(c)]));
+    const std::vector<SensorChoiceCell>& cells = grid.rows[static_cast<std::size_t>(r)];
+    for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
+      table_->setItem(r, c, Cell(cells[static_cast<std::size_t>(c)]));
     }
-    table_->setItem(r, caseColumn + cases, Cell(row.verdict));
+    const SensorRow& sensor = *rows[static_cast<std::size_t>(r)].sensor;
+    table_->item(r, 0)->setToolTip(QString::fromUtf8(sensor.toolTip));
+    table_->item(r, 0)->setData(Qt::UserRole, sensor.index);
   }
   table_->setCurrentCell(current < 0 ? 0 : current, 0);
 }

@@ -35,6 +35,7 @@
 #include "ui/pipe/pipe_dialog.h"
 #include "ui/record/data_sheet_content.h"
 #include "ui/record/record_commands.h"
+#include "ui/record/sheet_sections.h"
 #include "ui/record/value_table.h"
 #include "ui/sensor_choice/sensor_choice_window.h"
 #include "ui/widgets/palette_colours.h"
@@ -177,9 +178,10 @@ void FrmRivantix::BuildFrame() {
   }
   record_ = std::make_unique<RecordCommands>(
       *this, [this](const RecordNotes& notes) { return RecordHtml(RunOnPaper(notes)); });
-  // The window sets up no operating cases, sensor choice or installation: the sheet says so.
+  // The sheet's cases and sensor choice are computed from the point, whether or not their
+  // windows are open.
   record_->SetDataSheetPage([this](const RecordNotes& notes) {
-    return DataSheetHtml(RunOnPaper(notes), SheetSections{});
+    return DataSheetHtml(RunOnPaper(notes), SheetSectionsOf(CurrentPoint(), separator_));
   });
 
   status_ = new StatusLine(this);

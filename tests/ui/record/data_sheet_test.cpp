@@ -1,4 +1,6 @@
+#include <QComboBox>
 #include <QDate>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -8,10 +10,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "core/form/memory_form.h"
 #include "core/run/calculation.h"
-#include "tests/ui/support/menu_fixture.h"
+#include "tests/ui/support/cases_fixture.h"
 #include "tests/ui/support/pdf_pages.h"
 #include "tests/ui/support/small_file_system.h"
 #include "ui/record/data_sheet_content.h"
@@ -20,13 +23,14 @@
 namespace rivantix::test {
 namespace {
 
-class DataSheetTest : public MenuTest {
+class DataSheetTest : public CasesTest {
  protected:
   QTemporaryDir folder;
 };
 
-// The data sheet's commands wait for the first run, as the record's do; the window sets up no
-// sections, so the sheet shows the point and says for each section that it is not set up.
+// The data sheet's commands wait for the first run, as the record's do; a new point's cases hold
+// no inputs and it has no installation, so the sheet shows the point, the sensor choice for it
+// and says for the cases and the installation that they are not set up.
 TEST_F(DataSheetTest, ShowsThePointAndSaysWhichSectionsAreNotSetUp) {
   EXPECT_FALSE(Command("Messstellenblatt drucken…")->isEnabled());
   EXPECT_FALSE(Command("Messstellenblatt als PDF speichern…")->isEnabled());
@@ -49,10 +53,10 @@ TEST_F(DataSheetTest, ShowsThePointAndSaysWhichSectionsAreNotSetUp) {
            "Massenstrom und Dichten: Massenstrom 427,88375 kg/h",
            "Meldungen der Rechnung Keine.",
            "Betriebsfälle keine Betriebsfälle angelegt",
-           "Sensorwahl keine Sensorwahl erstellt",
+           "Sensorwahl Sensor Profilfaktor",
            "Einbau kein Einbau angegeben",
            "Berechnet von: ",
-           "Rivantix 2.2 – Seite 1 von 1",
+           "Rivantix 2.2 – Seite 2 von 2",
        }) {
     const qsizetype at = text.indexOf(expected, from);
     EXPECT_GE(at, 0) << expected << "\nin order in: " << text.toStdString();
@@ -166,20 +170,9 @@ QString WriteSheet(const QString& path, const RecordNotes& notes, const SheetSec
   return commands.WritePdf(path, Paper::DataSheet);
 }
 
-// Eight cases side by side and seven sensors with a value for each case are wider than the page:
-// the tables go on in parts, each with the columns that name the rows, and every word lies inside
-// the margins and above the footer; the sheet goes on over pages, each after the first under the
-// title and the measuring point and a table going on there under its heads again, each footer
-// counting the pages, every cell there once, the sections in order and the signatures last.
-TEST(DataSheetPage, WideSectionsStayInsideThePagesMargins) {
-  QTemporaryDir folder;
-  const QString path = folder.filePath("sheet.pdf");
-  ASSERT_EQ(WriteSheet(path, {"FT-101", "Verdichterleitung"}, FullSections()), "");
-  const std::vector<PdfPage> pages = PdfPages(path);
-  ASSERT_EQ(pages.size(), 3u);
-
-  QStringList words;
-  QStringList lines;
+// Every page's words inside the margins and above its footer, which counts the pages; every page
+// after the first under the header.
+void ExpectFramed(const std::vector<PdfPage>& pages, const QString& header) {
   for (std::size_t index = 0; index < pages.size(); ++index) {
     const PdfPage& page = pages[index];
     SCOPED_TRACE("page " + std::to_string(index + 1));
@@ -200,8 +193,27 @@ TEST(DataSheetPage, WideSectionsStayInsideThePagesMargins) {
       const auto top =
           std::min_element(page.words.begin(), page.words.end(),
                            [](const Word& a, const Word& b) { return a.box.top() < b.box.top(); });
-      EXPECT_EQ(LineAt(page, top->box.top()), "Rivantix 2.2 – Messstellenblatt – FT-101");
+      EXPECT_EQ(LineAt(page, top->box.top()), header);
     }
+  }
+}
+
+// Eight cases side by side and seven sensors with a value for each case are wider than the page:
+// the tables go on in parts, each with the columns that name the rows, and every word lies inside
+// the margins and above the footer; the sheet goes on over pages, each after the first under the
+// title and the measuring point and a table going on there under its heads again, each footer
+// counting the pages, every cell there once, the sections in order and the signatures last.
+TEST(DataSheetPage, WideSectionsStayInsideThePagesMargins) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("sheet.pdf");
+  ASSERT_EQ(WriteSheet(path, {"FT-101", "Verdichterleitung"}, FullSections()), "");
+  const std::vector<PdfPage> pages = PdfPages(path);
+  ASSERT_EQ(pages.size(), 3u);
+
+  ExpectFramed(pages, "Rivantix 2.2 – Messstellenblatt – FT-101");
+  QStringList words;
+  QStringList lines;
+  for (const PdfPage& page : pages) {
     for (const Word& word : page.words) words << word.text;
     lines << Lines(page);
   }
@@ -312,6 +324,79 @@ TEST(DataSheetFile, NamesItselfInTheFileNameAndTheMessages) {
   ASSERT_EQ(watchdog.SeenTexts().size(), 1);
   EXPECT_TRUE(
       watchdog.SeenTexts()[0].startsWith("Das Messstellenblatt kann nicht ausgegeben werden."));
+}
+
+// The sheet of a point planned in the windows: its cases side by side as the cases window shows
+// them (one that cannot run says why in its column), the sensors with the verdicts the sensor
+// choice shows, the installation with the insertion length, in this order, on pages with their
+// headers and footers. The sheet computes the cases though their window is closed.
+TEST_F(DataSheetTest, HoldsTheCasesTheSensorChoiceAndTheInstallationAsTheWindowsShowThem) {
+  TakeTheFirstPipeOffer();  // EN 10220 DN 100: 114,3 × 3,6 mm, Di 107,1 mm
+  Type("txtVb", "200");
+  Type("txtBetriebsdruck", "6");
+  Type("txtBetriebstemperatur", "20");
+  Click(Find("cmdBerechnen"));
+  OpenCases();
+  const int max = 2;
+  for (const auto& [column, flow, pressure, temperature] :
+       {std::tuple{0, "200", "6", "20"}, std::tuple{max, "1500", "8", "40"}}) {
+    TypeCell(Row("Betriebsvolumenstrom"), column, flow);
+    TypeCell(Row("Betriebsdruck"), column, pressure);
+    TypeCell(Row("Betriebstemperatur"), column, temperature);
+  }
+  TypeCell(Row("Betriebsdruck"), 1, "7");  // "normal" has no flow value
+  QStringList cases{"Fall min normal max"};
+  for (int row = ResultRow("Betriebsvolumenstrom"); row < Table()->rowCount(); ++row) {
+    // A label may wrap in its column beside the row's values.
+    cases << Table()->verticalHeaderItem(row)->text().section(' ', 0, 0);
+    for (int column = 0; column < Table()->columnCount(); ++column) cases << Cell(row, column);
+  }
+  cases << window->Cases()->findChild<QLabel*>("lblMessspanne")->text();
+  ASSERT_TRUE(Cell(ResultRow("Meldung"), 1).startsWith("Bitte einen Strömungswert"));
+  window->Cases()->close();
+
+  BackToCalculator();
+  Press(Qt::Key_E, Qt::ControlModifier);
+  auto* sensors = Find<QTableWidget>("tblSensorwahl");
+  ASSERT_NE(sensors, nullptr);
+  QStringList verdicts{"Sensorwahl"};
+  for (int row = 0; row < sensors->rowCount(); ++row) {
+    verdicts << sensors->item(row, sensors->columnCount() - 1)->text();
+  }
+
+  BackToCalculator();
+  watchdog.AllowDialog("dlgEinbau");
+  Press(Qt::Key_I, Qt::ControlModifier);
+  auto* disturbance = Find<QComboBox>("cboStoerung");
+  disturbance->setCurrentIndex(disturbance->findText("ein 90°-Bogen"));
+  Type("txtDavorD", "30");
+  Type("txtDanachD", "6");
+  Type("txtStutzenhoehe", "100");
+  Click(Find("dlgEinbau")->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+
+  const QString path = folder.filePath("sheet.pdf");
+  ASSERT_TRUE(window->WriteDataSheetPdf(path));
+  const std::vector<PdfPage> pages = PdfPages(path);
+  ExpectFramed(pages, "Rivantix 2.2 – Messstellenblatt");
+  QStringList lines;
+  QStringList words;
+  for (const PdfPage& page : pages) {
+    lines << Lines(page);
+    for (const Word& word : page.words) words << word.text;
+  }
+  // A head in bold keeps its longest words whole.
+  EXPECT_TRUE(words.contains("Innendurchmesser"));
+  EXPECT_TRUE(words.contains("Punktgeschwindigkeit"));
+  const QString text = lines.join(' ').simplified();
+  qsizetype from = 0;
+  for (const QString& expected : cases + verdicts +
+                                     QStringList{"Einbau", "Störung davor ein 90°-Bogen",
+                                                 "Einbaulänge", "157,15", "Berechnet von:"}) {
+    if (expected.isEmpty()) continue;
+    const qsizetype at = text.indexOf(expected.simplified(), from);
+    EXPECT_GE(at, 0) << expected.toStdString() << "\nin order in: " << text.toStdString();
+    if (at >= 0) from = at;
+  }
 }
 
 }  // namespace
