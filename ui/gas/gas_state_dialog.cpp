@@ -18,11 +18,10 @@
 #include "core/form/messages.h"
 #include "core/number/number_text.h"
 #include "ui/form/form_design.h"
+#include "ui/widgets/dialog_number_field.h"
 
 namespace rivantix {
 namespace {
-
-constexpr int kFieldWidth = 110;
 
 QString Text(double value, char separator) {
   return QString::fromStdString(NumberToText(value, separator));
@@ -41,14 +40,6 @@ QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent) {
   return label;
 }
 
-QLineEdit* NumberField(const char* name, QWidget* parent) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(name);
-  edit->setMaxLength(100);
-  edit->setFixedWidth(kFieldWidth);
-  return edit;
-}
-
 }  // namespace
 
 GasStateDialog::GasStateDialog(char decimalSeparator, std::function<void(const GasState&)> apply,
@@ -60,10 +51,10 @@ GasStateDialog::GasStateDialog(char decimalSeparator, std::function<void(const G
       gauge_(new QRadioButton("Ü&berdruck", this)),
       reading_(new QRadioButton("&Luftdruck [hPa]:", this)),
       altitude_(new QRadioButton("&Höhe über dem Meeresspiegel [m]:", this)),
-      airPressure_(NumberField("txtLuftdruck", this)),
-      altitudeMetres_(NumberField("txtHoehe", this)),
+      airPressure_(DialogNumberField("txtLuftdruck", this)),
+      altitudeMetres_(DialogNumberField("txtHoehe", this)),
       atmosphere_(new QLabel(this)),
-      humidity_(NumberField("txtFeuchte", this)),
+      humidity_(DialogNumberField("txtFeuchte", this)),
       realGas_(new QCheckBox("&Realgasfaktor Z berücksichtigen", this)) {
   setObjectName("dlgGaszustand");
   setWindowTitle("Gaszustand");

@@ -14,11 +14,11 @@
 #include "core/installation/installation_input.h"
 #include "core/number/number_text.h"
 #include "ui/form/form_design.h"
+#include "ui/widgets/dialog_number_field.h"
 
 namespace rivantix {
 namespace {
 
-constexpr int kFieldWidth = 110;
 constexpr int kResultWidth = 300;
 
 QString Text(double value, char separator) {
@@ -32,14 +32,6 @@ QLabel* Caption(const QString& text, QWidget* buddy, const QString& accessibleNa
   label->setBuddy(buddy);
   buddy->setAccessibleName(accessibleName);
   return label;
-}
-
-QLineEdit* NumberField(const char* name, QWidget* parent) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(name);
-  edit->setMaxLength(100);
-  edit->setFixedWidth(kFieldWidth);
-  return edit;
 }
 
 QLabel* ResultLabel(const char* name, QWidget* parent) {
@@ -66,10 +58,10 @@ InstallationDialog::InstallationDialog(char decimalSeparator,
       separator_(decimalSeparator),
       apply_(std::move(apply)),
       disturbance_(new QComboBox(this)),
-      upstream_{NumberField("txtDavorD", this), NumberField("txtDavorM", this)},
-      downstream_{NumberField("txtDanachD", this), NumberField("txtDanachM", this)},
-      socket_(NumberField("txtStutzenhoehe", this)),
-      wall_(NumberField("txtEinbauWanddicke", this)),
+      upstream_{DialogNumberField("txtDavorD", this), DialogNumberField("txtDavorM", this)},
+      downstream_{DialogNumberField("txtDanachD", this), DialogNumberField("txtDanachM", this)},
+      socket_(DialogNumberField("txtStutzenhoehe", this)),
+      wall_(DialogNumberField("txtEinbauWanddicke", this)),
       wallSource_(new QLabel(this)),
       inner_(ResultLabel("lblEinbauDi", this)),
       requirement_(ResultLabel("lblAnforderung", this)),

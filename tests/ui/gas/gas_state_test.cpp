@@ -225,6 +225,20 @@ TEST_P(GasStateTest, BadSettingsGetTheirMessageAndTheDialogStaysOpen) {
   EXPECT_EQ(Line("lblMassenstrom"), "Massenstrom und Dichten: Gaszustand nicht beschreibbar");
 }
 
+// A paste into the dialog's numbers is one line without the white space around it, as in the
+// window's fields: a spreadsheet cell's " 55" and its line break.
+TEST_P(GasStateTest, APasteIntoTheDialogsNumbersIsOneLine) {
+  OpenDialog();
+  ASSERT_TRUE(Dialog()->isVisible());
+  QLineEdit* humidity = Box("txtFeuchte");
+  QGuiApplication::clipboard()->setText(N(" 55,5\n"));
+  humidity->selectAll();
+  QTest::keyClick(humidity, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(humidity->text(), N("55,5"));
+  PressOk();
+  EXPECT_EQ(window->GasStateInForce().humidityPercent, 55.5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, GasStateTest,
                          ::testing::Values(Locale{"German", QLocale(QLocale::German), Same},
                                            Locale{"English",
